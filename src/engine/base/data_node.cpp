@@ -261,6 +261,23 @@ void DataNode::Set(std::string key, DataNode value) {
     }
 }
 
+DataNode DataNode::Scalar(std::string text) {
+    DataNode scalar;
+    scalar.kind_ = Kind::Scalar;
+    scalar.text_ = std::move(text);
+    return scalar;
+}
+
+DataNode DataNode::WithItems(std::vector<DataNode> items) const {
+    DataNode list;
+    list.kind_ = Kind::List;
+    list.key_ = key_;
+    list.line_ = line_;
+    list.file_ = file_;
+    list.children_ = std::move(items);
+    return list;
+}
+
 void DataNode::Erase(std::string_view key) {
     std::erase_if(children_, [key](const DataNode& entry) { return entry.key_ == key; });
 }

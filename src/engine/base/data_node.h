@@ -24,6 +24,7 @@ public:
     enum class Kind { Empty, Scalar, List, Map };
 
     static DataNode Parse(std::string_view yaml, std::string fileName);
+    static DataNode Scalar(std::string text);
 
     bool IsEmpty() const { return kind_ == Kind::Empty; }
     bool IsScalar() const { return kind_ == Kind::Scalar; }
@@ -55,6 +56,8 @@ public:
     // This node laid over `base`: maps merge key by key, and anything else replaces.
     DataNode MergedOver(const DataNode& base) const;
     void Set(std::string key, DataNode value);
+    // A list of `items` that stands where this node stands (same key, file and line).
+    DataNode WithItems(std::vector<DataNode> items) const;
     void Erase(std::string_view key);
 
     // "file:line"

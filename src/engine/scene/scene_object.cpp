@@ -1,0 +1,116 @@
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+
+#include "engine/scene/type_registry.h"
+#include "engine/scene/world.h"
+
+namespace velmora {
+
+SceneObject::SceneObject(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    UpdateActiveInHierarchy(Parent() ? Parent()->ActiveInHierarchy() : true);
+}
+
+void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
+    const bool active = parentActive && activeSelf_;
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    if (active) {
+        world_.ObjectActivated(*this);
+    } else {
+        world_.ObjectDeactivated(*this);
+    }
+    // Copy: hooks may reorder the children.
+    const std::vector<SceneObject*> children = children_;
+    for (SceneObject* child : children) {
+        if (child->IsAlive() && child->Parent() == this) child->UpdateActiveInHierarchy(activeInHierarchy_);
+    }
+}
+
+void SceneObject::Detach() {
+    auto& siblings = Parent() ? Parent()->children_ : world_.roots_;
+    std::erase(siblings, this);
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
+    if (parent == this || (parent && parent->IsChildOf(*this))) return;
+    const Vec3 position = transform_.Position();
+    const Quat rotation = transform_.Rotation();
+    const Vec3 scale = transform_.LossyScale();
+    Detach();
+    transform_.parent_ = parent;
+    (parent ? parent->children_ : world_.roots_).push_back(this);
+    if (parent) keptAcrossLoads_ = false;
+    transform_.worldValid_ = true;
+    transform_.Changed();
+    if (keepWorldPlacement) {
+        transform_.SetPosition(position);
+        transform_.SetRotation(rotation);
+        const Vec3 parentScale = parent ? parent->transform_.LossyScale() : Vec3(1);
+        const auto safe = [](float value) { return value == 0 ? 1.0f : value; };
+        transform_.SetLocalScale(scale / Vec3(safe(parentScale.x), safe(parentScale.y), safe(parentScale.z)));
+    }
+    UpdateActiveInHierarchy(parent ? parent->ActiveInHierarchy() : true);
+}
+
+SceneObject* SceneObject::Child(int index) const {
+    return index >= 0 && index < ChildCount() ? children_[index] : nullptr;
+}
+
+int SceneObject::SiblingIndex() const {
+    const auto& siblings = Parent() ? Parent()->children_ : world_.roots_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& siblings = Parent() ? Parent()->children_ : world_.roots_;
+    std::erase(siblings, this);
+    const int last = static_cast<int>(siblings.size());
+    const int place = index < 0 || index > last ? last : index;
+    siblings.insert(siblings.begin() + place, this);
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const SceneObject* node = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (name.empty() || name == ".") continue;
+        const auto& children = node->children_;
+        const auto match = std::find_if(children.begin(), children.end(),
+                                        [name](const SceneObject* child) { return child->name_ == name; });
+        if (match == children.end()) return nullptr;
+        node = *match;
+    }
+    return const_cast<SceneObject*>(node);
+}
+
+bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
+    for (const SceneObject* object = Parent(); object; object = object->Parent()) {
+        if (object == &ancestor) return true;
+    }
+    return false;
+}
+
+std::string SceneObject::Path() const {
+    return Parent() ? Parent()->Path() + "/" + name_ : name_;
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& attached = world_.entities_.Add(std::move(component));
+    attached.object_ = this;
+    if (!attached.type_) attached.type_ = ComponentTypes::Of(typeid(attached));
+    components_.push_back(&attached);
+    world_.components_.push_back(attached.Id());
+    if (activeInHierarchy_) world_.CreateComponent(attached);
+    return attached;
+}
+
+}  // namespace velmora
