@@ -1,0 +1,63 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+#include <vector>
+
+#include "engine/input/pointer_event.h"
+
+namespace velmora {
+
+// The keys the game reads. The phone's back button arrives as `Escape`; letters are for debugging.
+// clang-format off
+enum class Key {
+    Escape, Return, Space, Pause, Menu,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Count
+};
+// clang-format on
+
+// What the player did during one frame. Everything arrives through the `Inject` calls, whether from
+// the window's events or from a test, so the same calls give the same frames.
+class InputState {
+public:
+    // Ends the last frame: forgets its events, presses, releases, keys and focus changes.
+    void BeginFrame(double time);
+
+    // A down while held, or an up or cancel while not held, is dropped: the pointer is pressed at most
+    // once. `touchCount` defaults to 1 while pressed and 0 otherwise.
+    void InjectPointer(PointerKind kind, Vec2 position, std::optional<int> touchCount = {});
+    void InjectKey(Key key);
+    // Losing focus cancels a held pointer.
+    void InjectFocus(bool focused);
+
+    Vec2 PointerPosition() const { return position_; }
+    bool PointerPressed() const { return pressed_; }
+    bool PointerHeld() const { return held_; }
+    // Also after a cancel.
+    bool PointerReleased() const { return released_; }
+    int TouchCount() const { return touchCount_; }
+    // This frame's pointer events in order, for dispatching to what they hit.
+    const std::vector<PointerEvent>& PointerEvents() const { return events_; }
+
+    bool KeyPressed(Key key) const { return keys_[static_cast<size_t>(key)]; }
+
+    bool HasFocus() const { return focused_; }
+    bool FocusGained() const { return focusGained_; }
+    bool FocusLost() const { return focusLost_; }
+
+private:
+    double time_ = 0;
+    Vec2 position_;
+    bool held_ = false;
+    bool pressed_ = false;
+    bool released_ = false;
+    int touchCount_ = 0;
+    std::vector<PointerEvent> events_;
+    std::bitset<static_cast<size_t>(Key::Count)> keys_;
+    bool focused_ = true;
+    bool focusGained_ = false;
+    bool focusLost_ = false;
+};
+
+}  // namespace velmora
