@@ -1,5 +1,6 @@
 #include "engine/physics/physics_world.h"
 
+#include "engine/physics/contact_tracker.h"
 #include "engine/physics/convex_hull.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <map>
 #include <stdexcept>
 
 namespace velmora {
@@ -94,15 +94,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
     throw std::invalid_argument("unknown shape kind");
 }
 
-uint64_t PairKey(uint32_t a, uint32_t b) {
-    return (uint64_t{std::min(a, b)} << 32) | std::max(a, b);
-}
-
 struct Drive {
     Vec3 target;
     float maxSpeed;
     // Filled as the step begins.
-    Vec3 start{0}, move{0};
+    Vec3 start{0}, move{0}, solverVelocity{0};
 };
 
 }  // namespace
@@ -141,7 +137,7 @@ struct PhysicsWorld::Impl {
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
     int liveCount = 0;
-    std::map<uint64_t, ContactEvent> touching;
+    ContactTracker contacts;
     std::vector<ContactEvent> events;
 
     ~Impl() {
@@ -224,8 +220,8 @@ struct PhysicsWorld::Impl {
             drive.move = distance <= reach ? offset : offset * (reach / distance);
             Vec3 asked = drive.move / kStep;
             float speed = glm::length(asked);
-            Vec3 solverVelocity = speed > kDriveSolverSpeed ? asked * (kDriveSolverSpeed / speed) : asked;
-            slot.body->setLinearVelocity(ToBullet(solverVelocity) * slot.body->getLinearFactor());
+            drive.solverVelocity = speed > kDriveSolverSpeed ? asked * (kDriveSolverSpeed / speed) : asked;
+            slot.body->setLinearVelocity(ToBullet(drive.solverVelocity) * slot.body->getLinearFactor());
             slot.body->activate(true);
             slot.startVelocity = asked;
         }
@@ -241,18 +237,13 @@ struct PhysicsWorld::Impl {
             slot.body->setInterpolationWorldTransform(transform);
             if (slot.body->getBroadphaseHandle()) world.updateSingleAabb(slot.body.get());
             // What the solver saw stays the body's own velocity, so letting go does not fling it.
-            Vec3 asked = drive.move / kStep;
-            float speed = glm::length(asked);
-            Vec3 solverVelocity = speed > kDriveSolverSpeed ? asked * (kDriveSolverSpeed / speed) : asked;
-            slot.body->setLinearVelocity(ToBullet(solverVelocity) * slot.body->getLinearFactor());
-            slot.reportedVelocity = asked;
+            slot.body->setLinearVelocity(ToBullet(drive.solverVelocity) * slot.body->getLinearFactor());
+            slot.reportedVelocity = drive.move / kStep;
             slot.drive.reset();
         }
     }
 
     void GatherContacts() {
-        std::map<uint64_t, ContactEvent> now;
-        std::map<uint64_t, float> depths;
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
             if (manifold->getNumContacts() == 0) continue;
@@ -262,8 +253,6 @@ struct PhysicsWorld::Impl {
                 btCollisionObject::CF_NO_CONTACT_RESPONSE) {
                 continue;
             }
-            BodyId id0 = IdOf(body0), id1 = IdOf(body1);
-            bool swapped = id1.index < id0.index;
             int deepest = 0;
             for (int c = 1; c < manifold->getNumContacts(); ++c) {
                 if (manifold->getContactPoint(c).getDistance() <
@@ -272,49 +261,21 @@ struct PhysicsWorld::Impl {
                 }
             }
             const btManifoldPoint& point = manifold->getContactPoint(deepest);
-            uint64_t key = PairKey(id0.index, id1.index);
-            auto [depth, added] = depths.try_emplace(key, point.getDistance());
-            // Pairs with several manifolds keep their deepest point.
-            if (!added && point.getDistance() >= depth->second) continue;
-            depth->second = point.getDistance();
-            ContactEvent& event = now[key];
-            event.a = swapped ? id1 : id0;
-            event.b = swapped ? id0 : id1;
-            event.point = ToVec3(swapped ? point.getPositionWorldOnA() : point.getPositionWorldOnB());
-            event.normal = ToVec3(swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
+            BodyId id0 = IdOf(body0), id1 = IdOf(body1);
+            bool swapped = id1.index < id0.index;
+            ContactEvent touch;
+            touch.a = swapped ? id1 : id0;
+            touch.b = swapped ? id0 : id1;
+            touch.point = ToVec3(swapped ? point.getPositionWorldOnA() : point.getPositionWorldOnB());
+            touch.normal = ToVec3(swapped ? -point.m_normalWorldOnB : point.m_normalWorldOnB);
+            contacts.Add(touch, point.getDistance());
         }
-
-        events.clear();
-        auto relative = [&](ContactEvent& event) {
+        events = contacts.Finish();
+        for (ContactEvent& event : events) {
             const Slot* a = Find(event.a);
             const Slot* b = Find(event.b);
             if (a && b) event.relativeVelocity = a->startVelocity - b->startVelocity;
-        };
-        auto past = touching.begin();
-        for (auto& [key, event] : now) {
-            for (; past != touching.end() && past->first < key; ++past) {
-                events.push_back(past->second);
-                events.back().phase = ContactPhase::End;
-                relative(events.back());
-            }
-            bool stays = past != touching.end() && past->first == key;
-            if (stays) ++past;
-            event.phase = stays ? ContactPhase::Stay : ContactPhase::Begin;
-            relative(event);
-            events.push_back(event);
         }
-        for (; past != touching.end(); ++past) {
-            events.push_back(past->second);
-            events.back().phase = ContactPhase::End;
-            relative(events.back());
-        }
-        touching = std::move(now);
-    }
-
-    void ForgetContacts(uint32_t index) {
-        std::erase_if(touching, [index](const auto& entry) {
-            return entry.second.a.index == index || entry.second.b.index == index;
-        });
     }
 };
 
@@ -401,7 +362,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     slot->shape.reset();
     slot->live = false;
     if (++slot->generation == 0) slot->generation = 1;
-    impl_->ForgetContacts(id.index);
+    impl_->contacts.Forget(id.index);
     impl_->freeSlots.push_back(id.index);
     --impl_->liveCount;
 }
@@ -593,7 +554,7 @@ void PhysicsWorld::Wake(BodyId id) {
 
 bool PhysicsWorld::IsSleeping(BodyId id) const {
     const Impl::Slot* slot = impl_->Find(id);
-    return slot && slot->body->getActivationState() == ISLAND_SLEEPING;
+    return slot && slot->Dynamic() && slot->body->getActivationState() == ISLAND_SLEEPING;
 }
 
 Vec3 PhysicsWorld::Scale(BodyId id) const {
@@ -665,6 +626,7 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, 
         const Impl* impl;
         uint32_t mask;
         float reach;
+        Vec3 direction;
         std::vector<RayHit> hits;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -678,8 +640,9 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, 
             btVector3 normal = normalInWorldSpace
                                    ? result.m_hitNormalLocal
                                    : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-            hits.push_back(
-                {impl->IdOf(object), Vec3{0}, ToVec3(normal.normalized()), result.m_hitFraction * reach});
+            // A cast that grazes an edge may find no normal; facing the ray is then the best guess.
+            Vec3 unit = normal.length2() > 1e-12f ? ToVec3(normal.normalized()) : -direction;
+            hits.push_back({impl->IdOf(object), Vec3{0}, unit, result.m_hitFraction * reach});
             m_collisionObject = object;
             // Never narrowing the search keeps every hit.
             return m_closestHitFraction;
@@ -687,10 +650,11 @@ std::vector<RayHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, 
     } collector;
     collector.impl = impl_.get();
     collector.mask = layerMask;
+    Vec3 direction = ray.direction / length;
     collector.reach = reach;
+    collector.direction = direction;
     collector.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
 
-    Vec3 direction = ray.direction / length;
     Vec3 end = ray.origin + direction * reach;
     impl_->world.rayTest(ToBullet(ray.origin), ToBullet(end), collector);
     for (RayHit& hit : collector.hits) hit.point = ray.origin + direction * hit.distance;

@@ -78,6 +78,7 @@ public:
     void SetEnabled(BodyId body, bool on);
 
     void Wake(BodyId body);
+    // Only a dynamic body sleeps: it rests and ignores the world until it is woken or hit.
     bool IsSleeping(BodyId body) const;
 
     Vec3 Scale(BodyId body) const;
@@ -92,7 +93,8 @@ public:
     Bounds WorldBounds(BodyId body) const;
 
     // Every body along the ray within `maxDistance` whose layer is in `layerMask`, nearest first
-    // (ties by body index). The direction need not be of unit length; a zero one hits nothing.
+    // (ties by body index). The direction need not be of unit length; a zero one hits nothing. A ray
+    // misses the body it starts in.
     std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask = kAllLayers) const;
     std::optional<RayHit> Raycast(const Ray& ray, float maxDistance, uint32_t layerMask = kAllLayers) const;
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "engine/physics/convex_hull.h"
 #include "tests/engine/physics/pile_scene.h"
@@ -64,7 +65,11 @@ TEST_P(PileTest, FallsAsleepInsideTheWalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Piles, PileTest,
-                         testing::Values(PileCase{30, 1}, PileCase{150, 7}, PileCase{150, 8}));
+                         testing::Values(PileCase{30, 1}, PileCase{150, 7}, PileCase{150, 8}),
+                         [](const auto& info) {
+                             return "Pieces" + std::to_string(info.param.pieces) + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 TEST(PhysicsWorldTest, SameSeedAndInputsRepeatTheRunExactly) {
     auto run = [](uint64_t seed) {
@@ -160,6 +165,18 @@ TEST(PhysicsWorldTest, RaycastAllSortsHitsAndFiltersLayers) {
     EXPECT_FALSE(world.Raycast({{0, 0, 0}, {-1, 0, 0}}, 10));
 }
 
+TEST(PhysicsWorldTest, HullSurfaceStaysWhereItsPointsPutItAtAnyScale) {
+    std::vector<Vec3> cube;
+    for (int i = 0; i < 8; ++i)
+        cube.emplace_back(i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f);
+    PhysicsWorld world;
+    BodyId hull = world.CreateBody({.shape = ShapeDesc::Hull(cube), .mass = 0});
+    Ray ray{{0.1f, 0.2f, -5}, {0, 0, 1}};
+    EXPECT_NEAR(world.Raycast(ray, 10)->distance, 4.5f, 0.01f);
+    world.SetScale(hull, {1, 1, 3});
+    EXPECT_NEAR(world.Raycast(ray, 10)->distance, 3.5f, 0.1f);
+}
+
 TEST(PhysicsWorldTest, RaysSeeATeleportAtOnce) {
     PhysicsWorld world;
     BodyId box = world.CreateBody({.shape = ShapeDesc::Box(Vec3{0.5f}), .mass = 0, .position = {5, 0, 0}});
@@ -216,6 +233,11 @@ TEST(PhysicsWorldTest, ForceActsAsAnImpulseOverOneStepAndWakes) {
 
 enum class SupportGoes { Destroyed, Disabled, PassedThrough, MovedAway };
 
+std::string SupportName(SupportGoes way) {
+    const char* names[] = {"Destroyed", "Disabled", "PassedThrough", "MovedAway"};
+    return names[static_cast<int>(way)];
+}
+
 class SupportTest : public testing::TestWithParam<SupportGoes> {};
 
 TEST_P(SupportTest, SleepingBodyFallsWhenItsSupportGoes) {
@@ -246,7 +268,8 @@ TEST_P(SupportTest, SleepingBodyFallsWhenItsSupportGoes) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SupportTest,
                          testing::Values(SupportGoes::Destroyed, SupportGoes::Disabled,
-                                         SupportGoes::PassedThrough, SupportGoes::MovedAway));
+                                         SupportGoes::PassedThrough, SupportGoes::MovedAway),
+                         [](const auto& info) { return SupportName(info.param); });
 
 TEST(PhysicsWorldTest, WithoutContactResponseABodyPassesUnseenAndTouchesAnewWhenBack) {
     PhysicsWorld world;
@@ -312,7 +335,10 @@ TEST_P(DriveTest, MovesAtTheAskedSpeedWithoutFlingingNeighbours) {
     EXPECT_LT(world.LinearVelocity(lifted).y, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, DriveTest, testing::Values(DriveCase{5, true}, DriveCase{50, false}));
+INSTANTIATE_TEST_SUITE_P(Speeds, DriveTest, testing::Values(DriveCase{5, true}, DriveCase{50, false}),
+                         [](const auto& info) {
+                             return "Speed" + std::to_string(static_cast<int>(info.param.speed));
+                         });
 
 TEST(PhysicsWorldTest, DrawPoseInterpolatesBetweenSteps) {
     PhysicsWorld world;
