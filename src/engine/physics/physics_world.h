@@ -11,7 +11,8 @@ namespace velmora {
 
 // Rigid bodies stepped at a fixed rate. The caller keeps the accumulator and calls `Step` once for
 // every fixed step that is due. A stale `BodyId` makes setters do nothing and getters return
-// defaults. Non-finite positions, rotations or sizes throw std::invalid_argument.
+// defaults. A position, rotation, target or ray that is not finite, or a scale that is not
+// positive, throws std::invalid_argument.
 class PhysicsWorld {
 public:
     static constexpr float kStep = 0.02f;
