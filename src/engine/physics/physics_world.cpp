@@ -507,6 +507,19 @@ void PhysicsWorld::SetGravity(BodyId id, bool on) {
     if (slot->Dynamic()) slot->body->activate(true);
 }
 
+void PhysicsWorld::SetFriction(BodyId id, float friction) {
+    if (Impl::Slot* slot = impl_->Find(id)) slot->body->setFriction(friction);
+}
+
+void PhysicsWorld::SetRestitution(BodyId id, float restitution) {
+    if (Impl::Slot* slot = impl_->Find(id)) slot->body->setRestitution(restitution);
+}
+
+float PhysicsWorld::Restitution(BodyId id) const {
+    const Impl::Slot* slot = impl_->Find(id);
+    return slot ? slot->body->getRestitution() : 0;
+}
+
 bool PhysicsWorld::ContactResponse(BodyId id) const {
     const Impl::Slot* slot = impl_->Find(id);
     return slot && slot->Responds();

@@ -69,6 +69,11 @@ public:
     bool Gravity(BodyId body) const;
     void SetGravity(BodyId body, bool on);
 
+    // Surface settings, taken up from the next step on.
+    void SetFriction(BodyId body, float friction);
+    void SetRestitution(BodyId body, float restitution);
+    float Restitution(BodyId body) const;
+
     bool ContactResponse(BodyId body) const;
     // Off, the body passes through others, touches nothing in `Contacts` and is missed by rays; its
     // pairs end. Back on, its touches begin anew.
