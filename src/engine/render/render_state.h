@@ -70,6 +70,12 @@ struct CanvasVertex {
     float grey;
 };
 
+struct ShadowCaster {
+    uint32_t mesh;
+    Mat4 transform;
+    bool operator==(const ShadowCaster&) const = default;
+};
+
 struct Renderer::State {
     RendererOptions options;
     int samples = 1;
@@ -95,6 +101,12 @@ struct Renderer::State {
     std::vector<ParticleVertex> particleScratch;
     std::vector<uint32_t> particleIndexScratch;
     std::vector<CanvasVertex> canvasScratch;
+
+    // What the shadow map was last drawn from. While the casters and the light stay put, as when a
+    // pile has gone to sleep, the map is kept.
+    std::vector<ShadowCaster> shadowCasters, casterScratch;
+    Vec3 shadowLight{0};
+    bool shadowKept = false;
 
     int drawCalls = 0;
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -70,14 +71,17 @@ struct ShadowFit {
     bool any = false;
 };
 
-ShadowFit FitShadow(const Renderer::State& state, const DrawList& list, int mapSize) {
+// Also lists the casters in `state.casterScratch`.
+ShadowFit FitShadow(Renderer::State& state, const DrawList& list, int mapSize) {
     ShadowFit fit;
+    state.casterScratch.clear();
     const Mat4 view = glm::inverse(Compose(Vec3(0), LookRotation(list.light.direction), Vec3(1)));
     Vec3 low(1e30f), high(-1e30f);
     for (const MeshDraw& draw : list.meshes) {
         if (!draw.castShadows || draw.material.transparent) continue;
         const MeshSlot& mesh = state.Mesh(draw.mesh);
         if (mesh.indexCount == 0) continue;
+        state.casterScratch.push_back({draw.mesh.id, draw.transform});
         const Mat4 toLight = view * draw.transform;
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 local((corner & 1) ? mesh.bounds.max.x : mesh.bounds.min.x,
@@ -276,9 +280,17 @@ void DrawScene(Renderer::State& state, const DrawList& list) {
     });
 
     ShadowFit fit;
-    if (list.light.shadows && list.light.shadowStrength > 0)
+    if (list.light.shadows && list.light.shadowStrength > 0) {
         fit = FitShadow(state, list, state.options.shadowMapSize);
-    if (fit.any) DrawShadowPass(state, list, fit);
+        const bool unchanged = state.shadowKept && state.shadowLight == list.light.direction &&
+                               state.casterScratch == state.shadowCasters;
+        if (fit.any && !unchanged) DrawShadowPass(state, list, fit);
+        std::swap(state.casterScratch, state.shadowCasters);
+        state.shadowLight = list.light.direction;
+        state.shadowKept = fit.any;
+    } else {
+        state.shadowKept = false;
+    }
     const Mat4 bias = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
     const float shadowStrength = fit.any ? Clamp01(list.light.shadowStrength) : 0;
 
@@ -414,8 +426,8 @@ Renderer::Renderer(const RendererOptions& options) : state_(std::make_unique<Sta
 
     glGenTextures(1, &s.shadowMap);
     glBindTexture(GL_TEXTURE_2D, s.shadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, options.shadowMapSize, options.shadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, options.shadowMapSize, options.shadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -97,6 +97,14 @@ TEST_F(RendererTest, PieceSceneShowsBackgroundShadowsAndCanvasOrder) {
     EXPECT_LT(shadowed.Sum(), lit.Sum() * 0.8) << "shadow " << shadowed.Sum() << " lit " << lit.Sum();
     EXPECT_GT(shadowed.Sum(), lit.Sum() * 0.3) << "a shadow keeps the ambient light";
 
+    // The shadow map is kept while nothing moves; moving the post must move its shadow.
+    renderer.Render(list);
+    list.meshes.back().transform[3] += Vec4(0.9f, 0, 0, 0);
+    renderer.Render(list);
+    const Bitmap moved = renderer.ReadPixels();
+    EXPECT_GT(At(moved, ProjectToBitmap(list.camera, kSize, shadowPoint)).Sum(), shadowed.Sum() * 1.2);
+    EXPECT_LT(At(moved, ProjectToBitmap(list.camera, kSize, litPoint)).Sum(), lit.Sum() * 0.8);
+
     ExpectNear(AtLogical(image, 40, 40), red, "red quad");
     ExpectNear(AtLogical(image, 120, 70), blue, "blue quad over the red one");
     ExpectNear(AtLogical(image, 270, 60), green, "clipped quad inside its clip");
