@@ -108,6 +108,12 @@ void Window::Open(const WindowOptions& options) {
     if (!options.icon.pixels.empty()) SetIcon(options.icon);
 }
 
+PixelSize Window::WindowSize() const {
+    PixelSize size;
+    if (window_) SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    return size;
+}
+
 PixelSize Window::DrawableSize() const {
     PixelSize size;
     if (window_) SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);

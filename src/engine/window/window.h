@@ -39,6 +39,8 @@ public:
     PixelSize LogicalSize() const { return logical_; }
     // The window's surface in device pixels; larger than the window on a high-density display.
     PixelSize DrawableSize() const;
+    // The window's size in the units of its events.
+    PixelSize WindowSize() const;
     // `FitViewport` of the present drawable.
     Rect Viewport() const;
     // Turns a position from a window event (origin top left, window units) into logical pixels

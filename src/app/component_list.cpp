@@ -1,0 +1,13 @@
+#include "app/component_list.h"
+
+#include "engine/graphics/scene_graphics.h"
+#include "engine/physics/physics_module.h"
+
+namespace velmora {
+
+void RegisterComponentTypes() {
+    Physics::RegisterComponents();
+    Graphics::RegisterComponents();
+}
+
+}  // namespace velmora
