@@ -60,7 +60,7 @@ inline constexpr int kMaxPointLights = 4;
 struct Material {
     Color color;  // times the texture and the vertex colours
     TextureHandle texture;
-    Vec2 textureOffset{0, 0};
+    Vec2 textureOffset{0, 0};  // the mesh's uv times the scale, plus the offset
     Vec2 textureScale{1, 1};
     bool grey = false;           // drawn in its brightness alone
     Color emission{0, 0, 0, 1};  // added after lighting; alpha unused
@@ -72,6 +72,8 @@ struct MeshDraw {
     MeshHandle mesh;
     Mat4 transform{1};
     Material material;
+    // The shadow map is fitted around the casters, so a floor that nothing lies under should not
+    // cast: it costs a pass over the whole map and spreads the map thinner.
     bool castShadows = true;
     bool receiveShadows = true;
 };

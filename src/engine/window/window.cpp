@@ -63,10 +63,10 @@ void Window::Open(const WindowOptions& options) {
     }
     auto video = std::make_unique<VideoSubsystem>();
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    offscreen_ = driver == "offscreen";
+    const bool offscreen = driver == "offscreen";
     // SDL falls back to an invisible surface when there is no display; a game nobody can see is
     // worse than a clear stop.
-    if ((offscreen_ || driver == "dummy") && !OffscreenAsked()) {
+    if ((offscreen || driver == "dummy") && !OffscreenAsked()) {
         throw std::runtime_error(
             "Cannot open the window: no display found (set DISPLAY, or SDL_VIDEODRIVER=offscreen to "
             "draw without one)");
@@ -87,7 +87,7 @@ void Window::Open(const WindowOptions& options) {
     int width = options.size.width;
     int height = options.size.height;
     SDL_Rect usable;
-    if (!offscreen_ && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    if (!offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
         const double shrink = std::min({1.0, 0.95 * usable.w / width, 0.95 * usable.h / height});
         width = std::max(1, static_cast<int>(width * shrink));
         height = std::max(1, static_cast<int>(height * shrink));
@@ -105,6 +105,7 @@ void Window::Open(const WindowOptions& options) {
     window_ = std::move(window);
     context_ = std::move(context);
     logical_ = options.size;
+    offscreen_ = offscreen;
     if (!options.icon.pixels.empty()) SetIcon(options.icon);
 }
 
