@@ -1,5 +1,6 @@
 #include "app/component_list.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/scene_graphics.h"
 #include "engine/physics/physics_module.h"
 
@@ -8,6 +9,7 @@ namespace velmora {
 void RegisterComponentTypes() {
     Physics::RegisterComponents();
     Graphics::RegisterComponents();
+    Audio::RegisterComponents();
 }
 
 }  // namespace velmora

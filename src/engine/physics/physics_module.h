@@ -25,6 +25,7 @@ public:
     PhysicsWorld& GetWorld() { return world_; }
 
     void FixedStep() override;
+    uint64_t StateHash() const override { return world_.StateHash(); }
     // Brings bodies up to date with the scene; ray casts do it by themselves.
     void Sync();
     std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask);
