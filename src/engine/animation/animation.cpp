@@ -82,6 +82,12 @@ void Animation::Stop() {
     ++plays_;
 }
 
+void Animation::OnCreated() {
+    for (const std::string& name : clips_) {
+        if (!AnimationClips::Find(name)) throw ContentError(fmt::format("no animation clip \"{}\"", name));
+    }
+}
+
 void Animation::OnEnabled() {
     if (playAutomatically_ && !playing_ && FindClip({})) Play();
 }

@@ -45,6 +45,8 @@ public:
     // The animation phase's work: advances and samples the clip.
     void Advance(float scaledDelta, float unscaledDelta);
 
+    // A clip named in the template that nobody knows is broken content.
+    void OnCreated() override;
     void OnEnabled() override;
 
 private:

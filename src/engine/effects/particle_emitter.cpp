@@ -4,16 +4,21 @@
 #include <cmath>
 
 #include "engine/animation/sprite_frame.h"
+#include "engine/base/run_static.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
 namespace velmora {
 namespace {
 
-// FNV-1a over the path, mixed with the run's seed: stable from run to run, different per emitter.
+// Emitters made so far in this run: two copies of one template at one path still differ.
+RunStatic<uint64_t> emittersMade;
+
+// FNV-1a over the path, mixed with the run's seed and the emitter's turn: the same from run to run.
 uint64_t SeedFor(std::string_view path) {
     uint64_t hash = 1469598103934665603ull;
     for (const char c : path) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    hash ^= ++*emittersMade * 0xbf58476d1ce4e5b9ull;
     return hash ^ (Engine::Exists() ? Engine::Current().Settings().seed * 0x9e3779b97f4a7c15ull : 0);
 }
 

@@ -139,6 +139,14 @@ curves:
     }
     EXPECT_FALSE(animation.Play("Missing"));
     EXPECT_EQ(log.Count("no clip \"Missing\""), 1);
+
+    world.AddTemplate("Lost",
+                      DataNode::Parse("components:\n  - {type: Animation, clips: [Nowhere]}\n", "Lost.yaml"));
+    world.Instantiate("Lost");
+    const std::vector<std::string> failures = log.TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("Lost:Animation: no animation clip \"Nowhere\""), std::string::npos)
+        << failures[0];
 }
 
 }  // namespace

@@ -187,8 +187,14 @@ void Fill(Bitmap& image, const Quad& quad) {
 
 TEST_F(SkeletonTest, TheOpenedChestDrawsAPlausiblePose) {
     SkeletonPlayer& closed = MakeChest({80, 20, 0});
-    SkeletonPlayer& opened = MakeChest({240, 20, 0});
-    opened.SetAnimation(0, "open", false);
+    world.AddTemplate("OpenChest", DataNode::Parse(R"(
+position: [240, 20, 0]
+components:
+  - {type: SkeletonPlayer, skeleton: Chest, animation: open, loop: false}
+)",
+                                                   "OpenChest.yaml"));
+    SkeletonPlayer& opened = *world.Instantiate("OpenChest").GetComponent<SkeletonPlayer>();
+    EXPECT_EQ(opened.CurrentAnimation(0), "open");
     engine.Run(5, 0.125);
     std::vector<Quad> quads;
     AnimationModule::CollectSkeletonQuads(quads);

@@ -71,6 +71,13 @@ TEST(ParticleEmitterTest, TheSameSeedGivesTheSameParticlesWhateverTheSharedStrea
         other.engine.Run(30, 1.0 / 60);
         EXPECT_FALSE(Same(other.emitter->Particles(), first)) << "another run seed gives other particles";
     }
+    {
+        ParticleWorld twins(kSpray);
+        const auto* twin = twins.engine.GetWorld().Instantiate("Sparks").GetComponent<ParticleEmitter>();
+        twins.engine.Run(30, 1.0 / 60);
+        EXPECT_FALSE(Same(twin->Particles(), twins.emitter->Particles()))
+            << "copies at one path still differ";
+    }
     std::vector<Particle> seven;
     for (const uint64_t runSeed : {3, 4}) {
         ParticleWorld pinned(std::string(kSpray) + "    randomSeed: 7\n", runSeed);
