@@ -5,7 +5,9 @@
 #include <random>
 
 #include "app/component_list.h"
+#include "engine/animation/animation_module.h"
 #include "engine/base/log.h"
+#include "engine/effects/effects_module.h"
 #include "engine/graphics/render_module.h"
 #include "engine/host/input_module.h"
 #include "engine/host/preferences.h"
@@ -54,6 +56,8 @@ int RunGame(const Options& options) {
         engine.AddModule(std::make_unique<InputModule>());
         engine.AddModule(std::make_unique<HttpModule>());
         engine.AddModule(std::make_unique<PhysicsModule>());
+        engine.AddModule(std::make_unique<AnimationModule>());
+        engine.AddModule(std::make_unique<EffectsModule>());
         engine.AddModule(std::make_unique<AudioModule>());
         engine.AddModule(std::make_unique<PreferencesModule>(options.dataFolder));
         engine.AddModule(std::make_unique<RenderModule>(&renderer));

@@ -1,5 +1,6 @@
 #include "engine/graphics/render_module.h"
 
+#include "engine/effects/effects_module.h"
 #include "engine/graphics/scene_graphics.h"
 #include "engine/physics/physics_module.h"
 #include "engine/scene/scene_object.h"
@@ -65,6 +66,8 @@ void RenderModule::AddScene() {
 const DrawList& RenderModule::BuildDrawList() {
     list_.Clear();
     AddScene();
+    EffectsModule::CollectParticles(list_.particles);
+    EffectsModule::CollectTrails(list_.trails);
     for (const Source& source : sources_) source(list_);
     return list_;
 }
