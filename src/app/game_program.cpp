@@ -5,15 +5,9 @@
 #include <random>
 
 #include "app/component_list.h"
-#include "engine/animation/animation_module.h"
 #include "engine/base/log.h"
-#include "engine/effects/effects_module.h"
-#include "engine/graphics/render_module.h"
-#include "engine/host/input_module.h"
-#include "engine/host/preferences.h"
-#include "engine/host/service_modules.h"
+#include "engine/host/standard_modules.h"
 #include "engine/host/window_host.h"
-#include "engine/physics/physics_module.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
 
@@ -53,14 +47,7 @@ int RunGame(const Options& options) {
         settings.screenHeight = size.height;
         settings.dataFolder = options.dataFolder;
         Engine engine(std::move(settings));
-        engine.AddModule(std::make_unique<InputModule>());
-        engine.AddModule(std::make_unique<HttpModule>());
-        engine.AddModule(std::make_unique<PhysicsModule>());
-        engine.AddModule(std::make_unique<AnimationModule>());
-        engine.AddModule(std::make_unique<EffectsModule>());
-        engine.AddModule(std::make_unique<AudioModule>());
-        engine.AddModule(std::make_unique<PreferencesModule>(options.dataFolder));
-        engine.AddModule(std::make_unique<RenderModule>(&renderer));
+        AddStandardModules(engine, {.dataFolder = options.dataFolder, .renderer = &renderer});
         RegisterComponentTypes();
 
         World& world = engine.GetWorld();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/scene/engine.h"
+
+namespace velmora {
+
+class Renderer;
+
+struct ModuleOptions {
+    // No preference store without one.
+    std::filesystem::path dataFolder;
+    AudioOutput audio = AudioOutput::Device;
+    // Headless without one: the draw list is still built.
+    Renderer* renderer = nullptr;
+};
+
+// Every engine module, in the order their phases must run, for the game, the test player and tests.
+void AddStandardModules(Engine& engine, const ModuleOptions& options);
+// Every component type of the engine that templates may name.
+void RegisterEngineComponents();
+
+}  // namespace velmora
