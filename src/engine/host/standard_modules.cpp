@@ -9,11 +9,13 @@
 #include "engine/host/preferences.h"
 #include "engine/host/service_modules.h"
 #include "engine/physics/physics_module.h"
+#include "engine/resources/resource_module.h"
 
 namespace velmora {
 
 void AddStandardModules(Engine& engine, const ModuleOptions& options) {
     engine.AddModule(std::make_unique<InputModule>());
+    engine.AddModule(std::make_unique<ResourceModule>()).Store().MountFolder(options.contentFolder);
     engine.AddModule(std::make_unique<HttpModule>());
     engine.AddModule(std::make_unique<PhysicsModule>());
     engine.AddModule(std::make_unique<AnimationModule>());

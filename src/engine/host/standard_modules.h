@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/resources/resource_store.h"
 #include "engine/scene/engine.h"
 
 namespace velmora {
@@ -10,6 +11,8 @@ namespace velmora {
 class Renderer;
 
 struct ModuleOptions {
+    // The built-in content.
+    std::filesystem::path contentFolder = ResourceStore::DefaultFolder();
     // No preference store without one.
     std::filesystem::path dataFolder;
     AudioOutput audio = AudioOutput::Device;
