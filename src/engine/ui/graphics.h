@@ -91,7 +91,7 @@ public:
     static void Describe(TypeBuilder<Image>& type) {
         DescribeGraphic(type);
         type.Field("sprite", &Image::sprite)
-            .Field("type", &Image::kind)
+            .Field("imageType", &Image::kind)
             .Field("fillMethod", &Image::fillMethod)
             .Field("fillOrigin", &Image::fillOrigin)
             .Field("fillClockwise", &Image::fillClockwise)

@@ -91,7 +91,7 @@ struct DrawPass {
                 for (; quad < until; ++quad) {
                     Quad shown = out.quads[quad];
                     for (Vec2& corner : shown.corners) corner = ToScreen(object, corner);
-                    for (Color& color : shown.colors) color.a *= alpha;
+                    for (Color& color : shown.colors) color.a = Clamp01(color.a) * alpha;
                     shown.clip = Intersect(shown.clip, clip);
                     items.emplace_back(shown);
                 }
@@ -104,7 +104,7 @@ struct DrawPass {
                 shown.rect = {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
                               std::abs(high.y - low.y)};
                 shown.clip = Intersect(shown.clip, clip);
-                shown.material.color.a *= alpha;
+                shown.material.color.a = Clamp01(shown.material.color.a) * alpha;
                 items.emplace_back(shown);
             }
             emitQuads(out.quads.size());

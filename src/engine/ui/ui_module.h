@@ -51,8 +51,6 @@ public:
 
     // The topmost element that catches a press at a screen point, or null.
     SceneObject* Raycast(Vec2 screenPoint);
-    // Whether a press is held that an element took.
-    bool PointerCaptured() const { return press_.active && press_.hit; }
 
     // The text input being edited; it receives the typed keys.
     TextInput* Editing() const { return editing_.Get(); }

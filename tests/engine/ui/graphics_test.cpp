@@ -117,6 +117,23 @@ TEST_F(UiTest, CanvasesDrawBySortingOrderThenTreeOrderWithAlphaAndNestedClips) {
     const std::vector<Color> order = {{0, 1, 0, 0.5f}, {0, 0, 1, 0.5f}, {1, 1, 0, 1}, {1, 0, 0, 1}};
     for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(quads[i].colors[2], order[i]) << i;
 
+    parent.Object().GetComponent<CanvasGroup>()->alpha = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(QuadsOf(ui->BuildQuads()).size(), 2u) << "a NaN alpha hides the group";
+
+    // A mesh preview keeps its place in the sequence.
+    auto& preview = Box(early, "Preview", {0, 0, 40, 20}).Object().AddComponent<MeshPreview>();
+    preview.mesh = {7};
+    parent.Object().SetActive(false);
+    const auto items = ui->BuildQuads();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<Quad>(items[0]));
+    ASSERT_TRUE(std::holds_alternative<CanvasMesh>(items[1]));
+    EXPECT_EQ(std::get<CanvasMesh>(items[1]).rect, (Rect{0, 0, 40, 20}));
+    EXPECT_TRUE(std::holds_alternative<Quad>(items[2])) << "the later canvas";
+    parent.Object().SetActive(true);
+    parent.Object().GetComponent<CanvasGroup>()->alpha = 1;
+    world.Destroy(preview);
+
     // A scroll view inside a scroll view: what lies in both viewports is clipped by both.
     SceneObject& canvas = MakeCanvas("Clips", 9);
     RectLayout& outer = Box(canvas, "Outer", {0, 0, 100, 100});
