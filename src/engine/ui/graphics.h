@@ -41,8 +41,8 @@ struct FieldTraits<Sprite> {
 // An upright quad of one colour over the whole of `rect`.
 Quad UprightQuad(const Rect& rect, Color color, TextureHandle texture = {}, Rect uv = {0, 0, 1, 1});
 
-// What an element draws, in its own space; the canvas pass maps it to the screen and applies
-// alpha, clipping and the grey flag.
+// What an element draws, in its own space; the canvas pass maps it to the screen and applies the
+// groups' alpha and the viewports' clipping.
 struct GraphicOutput {
     std::vector<Quad> quads;
     std::vector<CanvasMesh> meshes;       // `rect` in the element's space
@@ -73,20 +73,22 @@ protected:
 
 enum class ImageKind { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
-// Horizontal: Left, Right. Vertical: Bottom, Top. Radial: Bottom, Right, Top, Left.
-enum class FillOrigin { First, Second, Third, Fourth };
 
+// A sprite (or plain colour) drawn whole, nine-sliced, or filled in part. A radial fill is drawn as
+// pieces that share the sprite's whole uv rectangle, so it maps only a plain sprite exactly.
 class Image : public Graphic {
 public:
     Sprite sprite;
     ImageKind kind = ImageKind::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
+    // Where filling starts: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom,
+    // 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;
     float fillAmount = 1;  // clamped to 0..1 when drawn, NaN as 0
     bool preserveAspect = false;
     bool grey = false;
-    int renderQueue = 3000;
+    int renderQueue = 3000;  // the material's queue, for the renderer; canvas order decides drawing
 
     static void Describe(TypeBuilder<Image>& type) {
         DescribeGraphic(type);
