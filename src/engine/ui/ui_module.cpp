@@ -40,6 +40,19 @@ Component* FindUp(SceneObject* from) {
     return nullptr;
 }
 
+// Runs a handler as the frame runs a hook: what it throws is logged with the component's path.
+template <class Interface, class Call>
+void Send(Component* component, Call&& call) {
+    auto* handler =
+        component && component->IsActiveAndEnabled() ? dynamic_cast<Interface*>(component) : nullptr;
+    if (!handler) return;
+    try {
+        call(*handler);
+    } catch (...) {
+        World::ReportFailure(*component, std::current_exception());
+    }
+}
+
 template <class Interface>
 Interface* As(const Ref<Component>& component) {
     Component* target = component.Get();
@@ -222,9 +235,9 @@ PointerData UiModule::DataFor(const PointerEvent& event) const {
 }
 
 void UiModule::ReleasePressed(const PointerData& data) {
-    ReleaseHandler* handler = As<ReleaseHandler>(press_.pressed);
+    Component* pressed = press_.pressed.Get();
     press_.pressed = nullptr;
-    if (handler) handler->OnPointerRelease(data);
+    Send<ReleaseHandler>(pressed, [&](ReleaseHandler& handler) { handler.OnPointerRelease(data); });
 }
 
 void UiModule::Dispatch(const PointerEvent& event) {
@@ -285,10 +298,10 @@ void UiModule::EndPress(const PointerEvent& event, bool released) {
     press_.pressed = ended.pressed;
     ReleasePressed(data);
     if (ended.dragging) {
-        if (auto* handler = As<DragHandler>(ended.dragged)) handler->OnDragEnd(data);
+        Send<DragHandler>(ended.dragged.Get(), [&](DragHandler& handler) { handler.OnDragEnd(data); });
     }
     if (released && !ended.clickCancelled) {
-        if (auto* handler = As<ClickHandler>(ended.clicked)) handler->OnPointerClick(data);
+        Send<ClickHandler>(ended.clicked.Get(), [&](ClickHandler& handler) { handler.OnPointerClick(data); });
     }
 }
 

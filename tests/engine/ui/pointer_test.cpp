@@ -68,6 +68,21 @@ TEST_F(PointerTest, PressAndClickHandlersAreFoundEachOnTheirOwn) {
     EXPECT_EQ(swipe.drags, 1) << "the caption's drag handler took the drag";
 }
 
+TEST_F(PointerTest, AFailingClickHandlerIsLoggedAndTheNextClickStillArrives) {
+    SceneObject& canvas = MakeCanvas();
+    Button& button = MakeButton(canvas, "Button", {0, 0, 100, 100});
+    button.onClick.insert(button.onClick.begin(),
+                          Delegate<void()>([] { throw std::runtime_error("broken"); }));
+    Click({50, 50});
+    const auto failures = log.TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("Canvas/Button"), std::string::npos) << failures[0];
+    EXPECT_FALSE(button.IsPressed());
+    button.onClick.erase(button.onClick.begin());
+    Click({50, 50});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, GroupsBlockRaycastsAndStopInteraction) {
     SceneObject& canvas = MakeCanvas();
     Button& button = MakeButton(canvas, "Button", {0, 0, 100, 100});
