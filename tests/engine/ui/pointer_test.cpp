@@ -83,6 +83,28 @@ TEST_F(PointerTest, AFailingClickHandlerIsLoggedAndTheNextClickStillArrives) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Catches only within the circle inscribed in its element's rectangle.
+class RoundFilter : public TouchFilter {
+public:
+    bool Catches(Vec2 point) const override {
+        const auto corners = Object().GetComponent<RectLayout>()->WorldCorners();
+        const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
+        return glm::length(point - centre) <= (corners[1].x - corners[0].x) / 2;
+    }
+};
+
+TEST_F(PointerTest, ATouchFilterDecidesWhatItsElementCatches) {
+    SceneObject& canvas = MakeCanvas();
+    auto& below = Picture(canvas, "Below", {0, 0, 100, 100}).Object().AddComponent<Recorder>();
+    Button& round = MakeButton(canvas, "Round", {0, 0, 100, 100});
+    round.Object().AddComponent<RoundFilter>();
+    Click({5, 5});
+    EXPECT_EQ(clicks, 0) << "the corner lies outside the circle";
+    EXPECT_EQ(below.clicks, 1) << "and falls through to what lies below";
+    Click({50, 90});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(PointerTest, GroupsBlockRaycastsAndStopInteraction) {
     SceneObject& canvas = MakeCanvas();
     Button& button = MakeButton(canvas, "Button", {0, 0, 100, 100});
