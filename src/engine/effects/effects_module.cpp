@@ -18,9 +18,10 @@ void EffectsModule::Animate() {
     AdvanceAll<TrailEmitter>(times.deltaTime, times.unscaledDeltaTime);
 }
 
-void EffectsModule::CollectParticles(std::vector<ParticleDraw>& draws) {
+void EffectsModule::CollectParticles(std::vector<ParticleDraw>& draws,
+                                     const std::function<bool(const ParticleEmitter&)>& skip) {
     for (const ParticleEmitter* emitter : World::Current().FindAll<ParticleEmitter>()) {
-        if (!emitter->IsActiveAndEnabled()) continue;
+        if (!emitter->IsActiveAndEnabled() || (skip && skip(*emitter))) continue;
         ParticleDraw draw = emitter->BuildDraw();
         if (!draw.billboards.empty()) draws.push_back(std::move(draw));
     }

@@ -1,9 +1,11 @@
 #include "engine/graphics/render_module.h"
 
 #include "engine/effects/effects_module.h"
+#include "engine/effects/particle_emitter.h"
 #include "engine/graphics/scene_graphics.h"
 #include "engine/physics/physics_module.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_effects.h"
 
 namespace velmora {
 
@@ -66,7 +68,9 @@ void RenderModule::AddScene() {
 const DrawList& RenderModule::BuildDrawList() {
     list_.Clear();
     AddScene();
-    EffectsModule::CollectParticles(list_.particles);
+    EffectsModule::CollectParticles(list_.particles, [](const ParticleEmitter& emitter) {
+        return emitter.Object().GetComponent<CanvasParticles>() != nullptr;
+    });
     EffectsModule::CollectTrails(list_.trails);
     for (const Source& source : sources_) source(list_);
     return list_;

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_module.h"
 
+#include "engine/ui/canvas_effects.h"
+
 #include <algorithm>
 #include <set>
 
@@ -171,6 +173,8 @@ void RegisterUiComponents() {
     RegisterComponent<Image>("Image");
     RegisterComponent<Label>("Label");
     RegisterComponent<MeshPreview>("MeshPreview");
+    RegisterComponent<CanvasSkeleton>("CanvasSkeleton");
+    RegisterComponent<CanvasParticles>("CanvasParticles");
     RegisterComponent<Button>("Button");
     RegisterComponent<Toggle>("Toggle");
     RegisterComponent<Slider>("Slider");
