@@ -183,7 +183,8 @@ private:
     ProgressRegistry m_ProgressFunction;
     ProgressRegistry m_DeltaFunction;
     VoidDelegate frameFun;
-    int64_t frameCount = 0;
+    // No frame yet: a request made before the first frame arms a call too.
+    int64_t frameCount = -1;
 
     std::vector<PendingStart> pendingProgress_;
     std::vector<PendingStart> pendingDeltas_;
