@@ -496,7 +496,8 @@ void DelayFunction::WalkProgress() {
         }
         const double now = NowOn(run.isIgnoreTime);
         const auto share = [&run, now] {
-            const auto k = static_cast<float>((now - run.time) / run.duration);
+            // A run without duration is complete at once, also when it loops.
+            const auto k = run.duration > 0 ? static_cast<float>((now - run.time) / run.duration) : 1.0f;
             return run.isCurve ? CurveValueOf(run.curve, k) : k;
         };
         if (now < run.endtime) {

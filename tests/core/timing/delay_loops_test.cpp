@@ -183,6 +183,29 @@ TEST_F(HubTest, AFailingScaledOneShotIsTracedAndTheHubGoesOn) {
     EXPECT_EQ(journal, (Journal{"tick@1"}));
 }
 
+TEST_F(HubTest, ATickWalksTheRegistriesInAFixedOrderAndEachInOrderOfItsKeys) {
+    const auto value = [this](const char* what) {
+        return DelayFunction::FloatDelegate([this, what](float) { probe.Note(what); });
+    };
+    Hub::static_DeltaFunction(value("delta"), {}, owner, 1);
+    Hub::static_ProgressFunction(value("progress"), {}, owner, 0, 1, 1);
+    Hub::Static_RunFunctionLoopCallBackIndex([this](int) { probe.Note("indexed"); }, owner, 1, 1, 0.25f, {});
+    Hub::Static_RunFunctionInfiniteDelay(Noting("debounced"), owner, 0.25f);
+    Hub::Static_RunFunctionForSecondsUnscaledTime(Noting("unscaled"), owner, 0.25f);
+    Hub::Static_RunFunctionLoopUpdate(Noting("update"), owner, 1);
+    const auto a = Noting("loop a");
+    const auto b = Noting("loop b");
+    Hub::Static_RunFunctionLoop(a, owner, 1, 0);
+    Hub::Static_RunFunctionLoop(b, owner, 1, 0);
+    Hub::Static_RunFunctionLoop(probe.TickCall(), owner, 1, 0);
+    Hub::Static_RunFunctionLoop(a, owner, 1, 0);  // replaced: keeps its place
+    Hub::Static_RemoveRunFunctionLoop(b);
+    Hub::Static_RunFunctionLoop(b, owner, 1, 0);  // removed and added: goes last
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"loop a@1", "tick@1", "loop b@1", "update@1", "unscaled@1", "debounced@1",
+                                "indexed@1", "progress@1", "delta@1"}));
+}
+
 // Callbacks change the registries while they are walked.
 TEST_F(HubTest, EntriesAddedDuringTheirOwnWalkWaitForTheNextFrame) {
     probe.onTick = [&] {

@@ -25,6 +25,7 @@ TEST_F(HubTest, AValueRunGoesFromStartToEndAndThenCallsItsEnd) {
         {"eased", [](float x) { return x * x; }, false, 1, {0.625f, 2.5f, 5.625f, 10}},
         {"looping", {}, true, 0.5f, {5, 0, 5, 0}},
         {"no duration", {}, false, 0, {10}},
+        {"looping without duration", {}, true, 0, {10, 10, 10, 10}},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
