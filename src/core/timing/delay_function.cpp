@@ -35,6 +35,17 @@ void Walk(OrderedMap<Key, std::shared_ptr<Record>>& registry, std::vector<Key>& 
     keys.clear();
 }
 
+// A failing callback is reported like a failing hook, and the walk goes on as if it had returned, so
+// that a failing one-shot does not fail again every frame and the other entries keep their time.
+template <class Callback, class... Args>
+void Guarded(const Component& hub, const Callback& call, Args&&... args) {
+    try {
+        call(std::forward<Args>(args)...);
+    } catch (...) {
+        World::ReportFailure(hub, std::current_exception());
+    }
+}
+
 }  // namespace
 
 DelayFunction* DelayFunction::getInstance() {
@@ -419,13 +430,13 @@ void DelayFunction::WalkLoops() {
         loop.m_index -= frameTime;
         if (loop.m_index > 0) return;
         loop.m_index += loop.m_cycle;
-        loop.fun();
+        Guarded(*this, loop.fun);
         if (loop.m_timer < 1) return;
         if (--loop.m_timer > 0) return;
         // Removed before the completion runs, so that the completion may schedule the key again.
         m_LoopFun.erase(key);
-        loop.m_callback();
-        loop.m_objectCallbacl(loop.m_parameter);
+        Guarded(*this, loop.m_callback);
+        Guarded(*this, loop.m_objectCallbacl, loop.m_parameter);
     });
 }
 
@@ -434,12 +445,12 @@ void DelayFunction::WalkLoopUpdates() {
         // Unlike the other registries, an entry whose owner went stays until it is removed.
         if (!loop.m_obj) return;
         if (loop.m_cycle == -1) {
-            loop.fun();
+            Guarded(*this, loop.fun);
         } else if (loop.m_cycle == 0) {
             m_LoopFunUpdate.erase(key);
         } else {
             loop.m_cycle -= 1;
-            loop.fun();
+            Guarded(*this, loop.fun);
         }
     });
 }
@@ -453,7 +464,7 @@ void DelayFunction::WalkUnscaledOneShots() {
         }
         shot.m_cycle -= frameTime;
         if (shot.m_cycle > 0) return;
-        shot.fun();
+        Guarded(*this, shot.fun);
         m_LoopFunUnscaledTime.erase(key);
     });
 }
@@ -465,7 +476,7 @@ void DelayFunction::WalkInfiniteDelays() {
             return;
         }
         if (NowOn(shot.isIgnoreTime) < shot.InvokeTime) return;
-        shot.fun();
+        Guarded(*this, shot.fun);
         m_InfiniteDelayFunction.erase(key);
     });
 }
@@ -479,12 +490,12 @@ void DelayFunction::WalkIndexedLoops() {
         loop.m_index -= DeltaOn(loop.isIgnoreTime);
         if (loop.m_index > 0) return;
         loop.m_index += loop.m_cycle;
-        loop.Intfun(loop.LoopIndex);
+        Guarded(*this, loop.Intfun, loop.LoopIndex);
         loop.LoopIndex += 1;
         if (loop.m_timer < 1) return;
         if (--loop.m_timer > 0) return;
         m_LoopFunIndex.erase(key);
-        loop.m_callback();
+        Guarded(*this, loop.m_callback);
     });
 }
 
@@ -501,14 +512,15 @@ void DelayFunction::WalkProgress() {
             return run.isCurve ? CurveValueOf(run.curve, k) : k;
         };
         if (now < run.endtime) {
-            run.fun(run.value0 + share() * run.delta);
+            Guarded(*this, run.fun, run.value0 + share() * run.delta);
         } else if (run.isloop) {
             run.time += run.duration;
             run.endtime += run.duration;
-            run.fun(run.value0 + share() * run.delta);
+            Guarded(*this, run.fun, run.value0 + share() * run.delta);
         } else {
-            run.fun(run.value0 + (run.isCurve ? CurveValueOf(run.curve, 1) : 1.0f) * run.delta);
-            run.endfun();
+            Guarded(*this, run.fun,
+                    run.value0 + (run.isCurve ? CurveValueOf(run.curve, 1) : 1.0f) * run.delta);
+            Guarded(*this, run.endfun);
             m_ProgressFunction.erase(key);
         }
     });
@@ -526,15 +538,15 @@ void DelayFunction::WalkDeltas() {
         if (NowOn(run.isIgnoreTime) < run.endtime) {
             float step = DeltaOn(run.isIgnoreTime) / run.duration;
             if (!run.isloop && run.Progress + step > 1) step = 1 - run.Progress;
-            run.fun(run.isCurve ? curveRise(run.Progress, run.Progress + step) : step);
+            Guarded(*this, run.fun, run.isCurve ? curveRise(run.Progress, run.Progress + step) : step);
             run.Progress += step;
         } else if (run.isloop) {
             run.endtime += run.duration;
-            run.fun(run.isCurve ? curveRise(run.Progress, 0) : -run.Progress);
+            Guarded(*this, run.fun, run.isCurve ? curveRise(run.Progress, 0) : -run.Progress);
             run.Progress = 0;
         } else {
-            run.fun(run.isCurve ? curveRise(run.Progress, 1) : 1 - run.Progress);
-            run.endfun();
+            Guarded(*this, run.fun, run.isCurve ? curveRise(run.Progress, 1) : 1 - run.Progress);
+            Guarded(*this, run.endfun);
             m_DeltaFunction.erase(key);
         }
     });

@@ -23,6 +23,7 @@ namespace velmora {
 // replaced entry never calls back. Every entry names an owner; once the owner is destroyed the entry
 // is dropped without any callback. Whether the owner is active does not matter.
 //
+// A callback that throws inside the tick is logged like a failing hook, and the tick goes on.
 // The steady tick allocates nothing: the key copies of the walks reuse their storage.
 class DelayFunction : public Singleton<DelayFunction> {
 public:

@@ -206,6 +206,16 @@ TEST_F(HubTest, ATickWalksTheRegistriesInAFixedOrderAndEachInOrderOfItsKeys) {
                                 "indexed@1", "progress@1", "delta@1"}));
 }
 
+TEST_F(HubTest, AFailingCallbackInTheTickIsReportedOnceAndTheOthersKeepTheirTime) {
+    const DelayFunction::VoidDelegate fail = [] { throw std::runtime_error("callback failed"); };
+    Hub::Static_RunFunctionForSecondsUnscaledTime(fail, owner, 0.25f);
+    Hub::Static_RunFunctionLoopCallBack(fail, owner, 1, 0.25f, 0, probe.EndCall());
+    Hub::Static_RunFunctionLoop(probe.TickCall(), owner, 0.25f, 0);
+    Frames(3);
+    EXPECT_EQ(log.TakeFailures().size(), 2u);
+    EXPECT_EQ(journal, (Journal{"end@1", "tick@1", "tick@2", "tick@3"}));
+}
+
 // Callbacks change the registries while they are walked.
 TEST_F(HubTest, EntriesAddedDuringTheirOwnWalkWaitForTheNextFrame) {
     probe.onTick = [&] {
