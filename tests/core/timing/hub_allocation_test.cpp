@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "core/timing/delay_function.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_engine.h"
+
+// Counts the heap allocations of this test binary while `counting` is set.
+namespace {
+bool counting = false;
+long allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace velmora {
+namespace {
+
+using Hub = DelayFunction;
+
+TEST(HubAllocationTest, ASteadyTickAllocatesNothing) {
+    LogCapture log;
+    TestEngine engine;
+    World& world = engine.GetWorld();
+    DelayFunction& hub = *DelayFunction::i();
+    const Ref<SceneObject> owner = &world.CreateObject("owner");
+    int calls = 0;
+    float sum = 0;
+    const Hub::VoidDelegate count = [&calls] { ++calls; };
+    const Hub::FloatDelegate add = [&sum](float value) { sum += value; };
+
+    Hub::Static_RunFunctionLoop(count, owner, 0.05f, 0);
+    Hub::Static_RunFunctionLoopCallBack([&calls] { ++calls; }, owner, 100000, 0.1f, 0, count);
+    Hub::Static_RunFunctionLoopCallBackIndex([&calls](int) { ++calls; }, owner, 100000, 0.1f, 0, count, true);
+    Hub::Static_RunFunctionLoopUpdate([&calls] { ++calls; }, owner);
+    Hub::Static_RunFunctionForSecondsUnscaledTime([&calls] { ++calls; }, owner, 1e6f);
+    Hub::Static_RunFunctionInfiniteDelay([&calls] { ++calls; }, owner, 1e6f);
+    Hub::static_ProgressFunction(
+        add, count, owner, 0, 1, 0.5f, 0, [](float x) { return x * x; }, true);
+    Hub::static_DeltaFunction([&sum](float value) { sum += value; }, count, owner, 0.5f, 0, {}, true, true);
+    for (int i = 0; i < 20; ++i) {
+        Hub::static_ProgressFunction([&sum](float value) { sum += value; }, count, owner, 0, 1, 1e6f);
+    }
+    engine.Run(5);
+
+    FrameTimes& times = engine.Get().MutableTimes();
+    const int callsBefore = calls;
+    const float sumBefore = sum;
+    counting = true;
+    for (int frame = 0; frame < 2000; ++frame) {
+        times.deltaTime = times.unscaledDeltaTime = 1.0f / 60;
+        times.time += times.deltaTime;
+        times.unscaledTime += times.unscaledDeltaTime;
+        hub.OnUpdate();
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(calls - callsBefore, 3000) << "the entries did run";
+    EXPECT_GT(sum, sumBefore);
+}
+
+}  // namespace
+}  // namespace velmora
