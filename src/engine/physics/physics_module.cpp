@@ -12,6 +12,15 @@ bool SamePose(const Pose& a, const Pose& b) {
     return a.position == b.position && a.rotation == b.rotation;
 }
 
+// The product of the local scales up the tree. Unlike a scale read back from the world matrix it does
+// not wobble as the object turns, which would rebuild its shape and keep it awake.
+Vec3 ScaleOf(const SceneObject& object) {
+    Vec3 scale(1);
+    for (const SceneObject* node = &object; node; node = node->Parent())
+        scale *= node->GetTransform().LocalScale();
+    return scale;
+}
+
 Pose PoseOf(const SceneObject& object) {
     return {object.GetTransform().Position(), object.GetTransform().Rotation()};
 }
@@ -65,7 +74,7 @@ void PhysicsModule::Build(Collider& collider) {
     BodyDesc desc;
     desc.shape = collider.Shape();
     if (desc.shape.kind == ShapeKind::ConvexHull && desc.shape.points.size() < 4) return;
-    desc.scale = glm::max(glm::abs(object.GetTransform().LossyScale()), Vec3(1e-4f));
+    desc.scale = glm::max(glm::abs(ScaleOf(object)), Vec3(1e-4f));
     desc.mass = body ? std::max(body->mass, 1e-3f) : 0;
     desc.kinematic = body && body->IsKinematic();
     desc.position = pose.position;
@@ -81,7 +90,7 @@ void PhysicsModule::Build(Collider& collider) {
     collider.body_ = world_.CreateBody(desc);
     collider.dirty_ = false;
     collider.synced_ = pose;
-    collider.syncedScale_ = object.GetTransform().LossyScale();
+    collider.syncedScale_ = ScaleOf(object);
     if (byBody_.size() <= collider.body_.index) byBody_.resize(collider.body_.index + 1);
     byBody_[collider.body_.index] = &collider;
     world_.SetContactResponse(collider.body_, collider.Enabled());
@@ -110,7 +119,7 @@ void PhysicsModule::Sync() {
             world_.SetRotation(collider.body_, pose.rotation);
             collider.synced_ = pose;
         }
-        const Vec3 scale = object.GetTransform().LossyScale();
+        const Vec3 scale = ScaleOf(object);
         if (scale != collider.syncedScale_) {
             world_.SetScale(collider.body_, glm::max(glm::abs(scale), Vec3(1e-4f)));
             collider.syncedScale_ = scale;
