@@ -444,8 +444,6 @@ std::string Commonfun::RemoveTerminate(std::string_view str) {
     return std::string(str);
 }
 
-// ---- the twin ----
-
 float CommonFunction::Convertfloat(std::string_view str) {
     if (const auto value = TextParsing::ParseFloat(str)) return *value;
     Log::Error("--(⊙︿⊙)--<string>强转<float>失败");

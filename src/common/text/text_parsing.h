@@ -180,8 +180,6 @@ Color ConvertHexStringToColor(std::string_view hex, bool isHasAlpha);
 
 }  // namespace CommonFunction
 
-// ---- templates ----
-
 namespace TextParsing {
 
 void ReportNotAFloat();  // the twins' shared line for a value that is neither number nor text

@@ -165,19 +165,17 @@ std::string Commonfun::PercentDes(int curr, int max) {
     return fmt::format("{}%", int64_t(curr) * 100 / max);
 }
 
-std::string Commonfun::FormatText(const std::string& text, int length) {
+std::string TimeTexts::FitToLength(std::string_view text, int length) {
     const size_t wanted = size_t(std::max(length, 0));
     std::u32string characters = Utf8::Decode(text);
     if (characters.size() > wanted) return Utf8::Encode(std::u32string_view(characters).substr(0, wanted));
-    return text + std::string(wanted - characters.size(), ' ');
+    return std::string(text) + std::string(wanted - characters.size(), ' ');
 }
 
 std::string Commonfun::FormatSizeMB(int64_t size) {
     const float megabytes = float(size) / 1024.0f / 1024.0f;
     return fmt::format("{:.2f}MB", megabytes);
 }
-
-// ---- the twin ----
 
 std::string CommonFunction::GetTime2(int Timestamp) {
     return MonthDayClock(AtChinaTime(Timestamp), false);

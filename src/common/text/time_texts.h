@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/log/text_form.h"
 
@@ -51,10 +52,14 @@ template <class T>
 std::string FormatString(const T& content, int length);
 std::string FormatSizeMB(int64_t size);
 
-// Not templated so that the twin can share it.
-std::string FormatText(const std::string& text, int length);
-
 }  // namespace Commonfun
+
+namespace TimeTexts {
+
+// `text` cut or blank-filled to `length` characters.
+std::string FitToLength(std::string_view text, int length);
+
+}  // namespace TimeTexts
 
 namespace CommonFunction {
 
@@ -87,7 +92,7 @@ std::string ChangeNumber(int num);
 
 template <class T>
 std::string Commonfun::FormatString(const T& content, int length) {
-    return FormatText(TextForm(content), length);
+    return TimeTexts::FitToLength(TextForm(content), length);
 }
 
 }  // namespace velmora
