@@ -39,4 +39,10 @@ void SeedForNextShare(double unit) {
     SeedForNextStep(static_cast<uint32_t>(std::lround(unit * kLastStep)));
 }
 
+bool DrawsSince(uint64_t seed, int draws) {
+    RandomStream replay(seed);
+    for (int i = 0; i < draws; ++i) replay.Next();
+    return Random::Value() == replay.Value();
+}
+
 }  // namespace velmora

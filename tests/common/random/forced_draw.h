@@ -17,4 +17,8 @@ inline void SeedForNextStep(uint32_t step) {
 // The next float draw lands as near as the steps allow to the share `unit` of its range.
 void SeedForNextShare(double unit);
 
+// True when the shared stream has made exactly `draws` draws since it was seeded with `seed`. Makes
+// one more draw.
+bool DrawsSince(uint64_t seed, int draws);
+
 }  // namespace velmora

@@ -12,13 +12,6 @@
 namespace velmora {
 namespace {
 
-// True when the shared stream has made exactly `draws` draws since it was seeded with `seed`.
-bool DrawsSince(uint64_t seed, int draws) {
-    RandomStream replay(seed);
-    for (int i = 0; i < draws; ++i) replay.Next();
-    return Random::Value() == replay.Value();
-}
-
 TEST(ListDrawsTest, IntegerRunsStayInRangeWithoutEqualNeighbours) {
     EXPECT_TRUE(Commonfun::RandomIntList(10, 1, 5).empty());
     EXPECT_TRUE(Commonfun::RandomIntList(10, 4, 0).empty());
