@@ -1,5 +1,6 @@
 #include "common/geometry/distances.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
@@ -62,7 +63,8 @@ double Commonfun::pointToLine(Vec2 point1, Vec2 point2, Vec2 position) {
     if (c * c >= a * a + b * b) return b;
     if (b * b >= a * a + c * c) return c;
     const double s = (a + b + c) / 2;
-    return 2 * std::sqrt(s * (s - a) * (s - b) * (s - c)) / a;
+    // Rounding can take the product a little below 0 for a position on the segment.
+    return 2 * std::sqrt(std::max(0.0, s * (s - a) * (s - b) * (s - c))) / a;
 }
 
 float CommonFunction::Distance(Vec2 pos, Vec2 endpos) {
