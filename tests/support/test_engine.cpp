@@ -1,5 +1,7 @@
 #include "tests/support/test_engine.h"
 
+#include <cmath>
+
 namespace velmora {
 
 TestEngine::TestEngine(int width, int height, uint64_t seed) {
@@ -21,7 +23,7 @@ void TestEngine::Run(int frames, double seconds) {
 }
 
 void TestEngine::RunFor(double seconds) {
-    Run(static_cast<int>(seconds * 60 + 0.5));
+    Run(static_cast<int>(std::lround(seconds * 60)));
 }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #include "engine/audio/audio_mixer.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -115,10 +118,27 @@ private:
     SDL_AudioDeviceID device_;
 };
 
+// Whether any sound output could be there. Probing for one that is not lets the system's sound
+// libraries fill the terminal with their own complaints, so a machine without any is spotted first.
+bool MaySound() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code error;
+    if (std::filesystem::exists("/dev/snd", error)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return false;
+    const std::filesystem::path folder(runtime);
+    return std::filesystem::exists(folder / "pulse" / "native", error) ||
+           std::filesystem::exists(folder / "pipewire-0", error);
+}
+
 }  // namespace
 
 AudioMixer::AudioMixer(AudioOutput output) : state_(std::make_unique<State>()) {
     if (output == AudioOutput::None) return;
+    if (!MaySound()) {
+        Log::Warning("No sound: this machine has no sound device");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(fmt::format("No sound: {}", SDL_GetError()));
         return;

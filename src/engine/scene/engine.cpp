@@ -83,6 +83,12 @@ void Engine::RunFrame(bool draw) {
     if (draw) ForModules([](EngineModule& module) { module.Draw(); });
 }
 
+uint64_t Engine::StateHash() const {
+    uint64_t hash = world_->StateHash();
+    for (const ModuleEntry& entry : modules_) hash = (hash ^ entry.module->StateHash()) * 0x100000001b3ull;
+    return hash;
+}
+
 void Engine::SetFocus(bool focused) {
     world_->SendApplicationFocus(focused);
 }

@@ -24,6 +24,8 @@ public:
     virtual void LateFrame() {}   // after the late hooks
     virtual void Save() {}        // after destruction
     virtual void Draw() {}
+    // Folded into the engine's state hash: what this module simulates, bit for bit.
+    virtual uint64_t StateHash() const { return 0; }
 };
 
 struct EngineSettings {
@@ -66,6 +68,9 @@ public:
         }
         return nullptr;
     }
+
+    // The scene's and the modules' state, bit for bit: the same seed and input give the same hash.
+    uint64_t StateHash() const;
 
     // One whole frame, timed by the clock.
     void RunFrame(bool draw = true);

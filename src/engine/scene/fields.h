@@ -62,6 +62,14 @@ struct FieldTraits<int> {
     static void Read(const DataNode& node, BindContext&, int& value) { value = node.AsInt(); }
 };
 template <>
+struct FieldTraits<uint32_t> {
+    static void Read(const DataNode& node, BindContext&, uint32_t& value) {
+        const int read = node.AsInt();
+        if (read < 0) node.Fail("expected a number of 0 or more");
+        value = static_cast<uint32_t>(read);
+    }
+};
+template <>
 struct FieldTraits<float> {
     static void Read(const DataNode& node, BindContext&, float& value) { value = node.AsFloat(); }
 };

@@ -15,6 +15,9 @@ namespace velmora {
 
 class SceneObject;
 class BindContext;
+// Declares a component type's template fields and handlers (fields.h).
+template <class T>
+class TypeBuilder;
 
 // A component class as templates see it: a factory, typed fields and button handlers, by name.
 class TypeInfo {

@@ -350,6 +350,32 @@ void World::EndFrame() {
     }
 }
 
+uint64_t World::StateHash() const {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    const auto mix = [&hash](const void* bytes, size_t size) {
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * 0x100000001b3ull;
+    };
+    std::vector<const SceneObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        const SceneObject* object = stack.back();
+        stack.pop_back();
+        mix(object->Name().data(), object->Name().size());
+        const bool active = object->ActiveSelf();
+        mix(&active, sizeof active);
+        const Transform& transform = object->GetTransform();
+        const Vec3 position = transform.LocalPosition();
+        const Quat rotation = transform.LocalRotation();
+        const Vec3 scale = transform.LocalScale();
+        mix(&position, sizeof position);
+        mix(&rotation, sizeof rotation);
+        mix(&scale, sizeof scale);
+        for (auto child = object->Children().rbegin(); child != object->Children().rend(); ++child)
+            stack.push_back(*child);
+    }
+    return hash;
+}
+
 void World::SendApplicationFocus(bool focused) {
     ForStarted(entities_, components_, [this, focused](Component& component) {
         Call(component, [focused](Component& c) { c.OnApplicationFocus(focused); });

@@ -61,6 +61,8 @@ public:
         return nullptr;
     }
     size_t LiveEntityCount() const { return entities_.LiveCount(); }
+    // Every object's name, switch and placement, in tree order, bit for bit.
+    uint64_t StateHash() const;
 
     // --- templates and scenes ---
     void SetTemplateSource(TemplateSource source) { source_ = std::move(source); }

@@ -77,7 +77,7 @@ TEST_F(SceneTest, ComponentDestroyedFromItsOwnHookIsDeadAtOnceAndHooksRunOnce) {
     const Ref<Recorder> ref = &recorder;
     engine.Run();
     EXPECT_FALSE(ref);
-    EXPECT_THROW(ref->label, DeadReferenceError);
+    EXPECT_THROW((void)ref->label, DeadReferenceError);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.destroyed"), 1);
     EXPECT_EQ(journal.back(), "r.dead");
     engine.Run();

@@ -1,0 +1,69 @@
+#include "app/game_program.h"
+
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "app/component_list.h"
+#include "engine/base/log.h"
+#include "engine/host/standard_modules.h"
+#include "engine/host/window_host.h"
+#include "engine/render/renderer.h"
+#include "engine/window/window.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kMainScene = "velmoraScene";
+
+// Makes the data folder; a reason when it cannot.
+std::string MakeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return error.message();
+    if (!std::filesystem::is_directory(folder)) return "it is not a folder";
+    return {};
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    if (const std::string problem = MakeFolder(options.dataFolder); !problem.empty()) {
+        std::cerr << "velmora: cannot make the data folder " << options.dataFolder.string() << ": " << problem
+                  << "\n";
+        return 1;
+    }
+    try {
+        Window window;
+        WindowOptions windowOptions;
+        if (options.width > 0) windowOptions.size = {options.width, options.height};
+        window.Open(windowOptions);
+        const PixelSize size = window.LogicalSize();
+        Renderer renderer(RendererOptions{.size = size});
+
+        EngineSettings settings;
+        settings.seed = std::random_device{}();
+        settings.screenWidth = size.width;
+        settings.screenHeight = size.height;
+        settings.dataFolder = options.dataFolder;
+        Engine engine(std::move(settings));
+        AddStandardModules(engine, {.dataFolder = options.dataFolder, .renderer = &renderer});
+        RegisterComponentTypes();
+
+        World& world = engine.GetWorld();
+        if (!world.HasTemplate(kMainScene)) {
+            std::cerr << "velmora: the game's content is missing: there is no scene \"" << kMainScene
+                      << "\"\n";
+            return 1;
+        }
+        world.LoadScene(kMainScene);
+        WindowHost host(engine, window, renderer);
+        host.Run();
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "velmora: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace velmora

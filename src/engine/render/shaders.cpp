@@ -1,0 +1,274 @@
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/render_state.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec4 uUvTransform;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+    vWorld = world.xyz;
+    vNormal = normal;
+    vUv = aUv * uUvTransform.zw + uUvTransform.xy;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uGrey;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[4];
+uniform vec3 uPointColor[4];
+uniform vec3 uCameraPosition;
+uniform mat4 uShadowMatrix;
+uniform float uNormalOffset;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+
+// Shading is spread over every core and vertex work is not, so the shadow lookup is found here.
+float Lit(vec3 n) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    // Sampling the shadow map a little off the surface keeps a surface from shadowing itself.
+    vec3 p = (uShadowMatrix * vec4(vWorld + n * uNormalOffset, 1.0)).xyz;
+    if (p.x <= 0.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
+    p.z = min(p.z, 1.0);
+    // Four filtered taps on a turned grid: a soft edge for the price of four lookups.
+    vec2 t = uShadowTexel;
+    float sum = texture(uShadowMap, vec3(p.xy + vec2(-1.5, -0.5) * t, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, -1.5) * t, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(1.5, 0.5) * t, p.z));
+    sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 1.5) * t, p.z));
+    return 1.0 - uShadowStrength * (1.0 - sum * 0.25);
+}
+
+void main() {
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    float facing = dot(n, uLightDirection);
+    float lit = facing > 0.0 ? Lit(n) : 1.0;
+    vec3 diffuse = uAmbient + uLightColor * (max(facing, 0.0) * lit);
+    vec3 halfway = normalize(uLightDirection + toEye);
+    float shine = facing > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * 0.18 * lit : 0.0;
+    vec3 specular = uLightColor * shine;
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 offset = uPointPositionRange[i].xyz - vWorld;
+        float range = uPointPositionRange[i].w;
+        float d2 = dot(offset, offset);
+        float fade = clamp(1.0 - d2 / (range * range), 0.0, 1.0);
+        vec3 l = offset * inversesqrt(max(d2, 1e-8));
+        diffuse += uPointColor[i] * (max(dot(n, l), 0.0) * fade * fade);
+    }
+    vec3 c = base.rgb * diffuse + specular + uEmission;
+    if (uGrey > 0.5) c = vec3(dot(c, vec3(0.299, 0.587, 0.114)));
+    fragColor = vec4(c, base.a);
+}
+)";
+
+constexpr const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+constexpr const char* kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+constexpr const char* kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kParticleFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+constexpr const char* kCanvasVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aClip;
+layout(location = 4) in float aGrey;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+flat out vec4 vClip;
+flat out float vGrey;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vClip = vec4(aClip.xy, aClip.xy + aClip.zw);
+    vGrey = aGrey;
+    gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kCanvasFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vClip;
+flat in float vGrey;
+out vec4 fragColor;
+void main() {
+    // Clipping here rather than by scissor lets quads with different clips share one draw.
+    vec2 p = gl_FragCoord.xy;
+    if (p.x < vClip.x || p.y < vClip.y || p.x >= vClip.z || p.y >= vClip.w) discard;
+    vec4 c = vColor * texture(uTexture, vUv);
+    if (vGrey > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
+    fragColor = c;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source, const char* name) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        std::string log(4096, '\0');
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        glDeleteShader(shader);
+        throw std::runtime_error(fmt::format("The {} shader does not compile: {}", name, log.c_str()));
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertex, const char* fragment, const char* name) {
+    const GLuint vs = Compile(GL_VERTEX_SHADER, vertex, name);
+    const GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        std::string log(4096, '\0');
+        glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+        glDeleteProgram(program);
+        throw std::runtime_error(fmt::format("The {} shaders do not link: {}", name, log.c_str()));
+    }
+    return program;
+}
+
+}  // namespace
+
+LitProgram MakeLitProgram() {
+    LitProgram p;
+    p.id = Link(kLitVertex, kLitFragment, "lit");
+    const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+    p.model = at("uModel");
+    p.normalMatrix = at("uNormalMatrix");
+    p.viewProjection = at("uViewProjection");
+    p.shadowMatrix = at("uShadowMatrix");
+    p.uvTransform = at("uUvTransform");
+    p.normalOffset = at("uNormalOffset");
+    p.texture = at("uTexture");
+    p.shadowMap = at("uShadowMap");
+    p.color = at("uColor");
+    p.emission = at("uEmission");
+    p.grey = at("uGrey");
+    p.lightDirection = at("uLightDirection");
+    p.lightColor = at("uLightColor");
+    p.ambient = at("uAmbient");
+    p.shadowStrength = at("uShadowStrength");
+    p.shadowTexel = at("uShadowTexel");
+    p.pointCount = at("uPointCount");
+    p.pointPositionRange = at("uPointPositionRange");
+    p.pointColor = at("uPointColor");
+    p.cameraPosition = at("uCameraPosition");
+    glUseProgram(p.id);
+    glUniform1i(p.texture, 0);
+    glUniform1i(p.shadowMap, 1);
+    return p;
+}
+
+DepthProgram MakeDepthProgram() {
+    DepthProgram p;
+    p.id = Link(kDepthVertex, kDepthFragment, "depth");
+    p.model = glGetUniformLocation(p.id, "uModel");
+    p.viewProjection = glGetUniformLocation(p.id, "uViewProjection");
+    return p;
+}
+
+ParticleProgram MakeParticleProgram() {
+    ParticleProgram p;
+    p.id = Link(kParticleVertex, kParticleFragment, "particle");
+    p.viewProjection = glGetUniformLocation(p.id, "uViewProjection");
+    p.texture = glGetUniformLocation(p.id, "uTexture");
+    glUseProgram(p.id);
+    glUniform1i(p.texture, 0);
+    return p;
+}
+
+CanvasProgram MakeCanvasProgram() {
+    CanvasProgram p;
+    p.id = Link(kCanvasVertex, kCanvasFragment, "canvas");
+    p.screenSize = glGetUniformLocation(p.id, "uScreenSize");
+    p.texture = glGetUniformLocation(p.id, "uTexture");
+    glUseProgram(p.id);
+    glUniform1i(p.texture, 0);
+    return p;
+}
+
+}  // namespace velmora

@@ -1,0 +1,395 @@
+#include "engine/ui/widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/utf8.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/ui_module.h"
+
+namespace velmora {
+namespace {
+
+void CallAll(const std::vector<Delegate<void()>>& listeners) {
+    // A listener may change the list (or destroy its owner): call a copy.
+    const std::vector<Delegate<void()>> calls = listeners;
+    for (const auto& call : calls) call();
+}
+
+float UnscaledDelta() {
+    return Engine::Current().Times().unscaledDeltaTime;
+}
+
+// A damped spring toward `target` that arrives in about `smoothTime` seconds without overshooting.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(smoothTime, 1e-4f);
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    return target + (change + temp) * decay;
+}
+
+// How far content dragged `overStretch` past an edge is shown to move: less and less, never past
+// the view's size.
+float RubberDelta(float overStretch, float viewSize) {
+    if (viewSize <= 0) return 0;
+    return (1 - 1 / (std::abs(overStretch) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
+}
+
+}  // namespace
+
+bool GroupsAllowInteraction(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        for (const CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
+            if (group->Enabled() && !group->interactable) return false;
+        }
+    }
+    return true;
+}
+
+// --- Button ---
+
+Graphic* Button::Target() const {
+    if (Graphic* graphic = target.Get()) return graphic;
+    return Object().GetComponent<Graphic>();
+}
+
+void Button::ShowState() {
+    Graphic* graphic = Target();
+    if (!graphic) return;
+    graphic->tint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
+}
+
+void Button::OnPointerPress(const PointerData&) {
+    if (!IsInteractable() || pressed_) return;
+    pressed_ = true;
+    restScale_ = GetTransform().LocalScale();
+    if (pressedScale != 1) GetTransform().SetLocalScale(restScale_ * pressedScale);
+    ShowState();
+}
+
+void Button::OnPointerRelease(const PointerData&) {
+    if (!pressed_) return;
+    pressed_ = false;
+    if (pressedScale != 1) GetTransform().SetLocalScale(restScale_);
+    ShowState();
+}
+
+void Button::OnDisabled() {
+    OnPointerRelease({});
+}
+
+void Button::OnPointerClick(const PointerData&) {
+    if (IsInteractable()) CallAll(onClick);
+}
+
+// --- Toggle ---
+
+void Toggle::ShowState() {
+    if (SceneObject* mark = checkmark.Get()) mark->SetActive(isOn);
+}
+
+void Toggle::SetIsOn(bool on) {
+    if (on == isOn) return;
+    isOn = on;
+    ShowState();
+    CallAll(onValueChanged);
+}
+
+void Toggle::OnPointerClick(const PointerData&) {
+    if (interactable && GroupsAllowInteraction(Object())) SetIsOn(!isOn);
+}
+
+// --- Slider ---
+
+float Slider::NormalizedValue() const {
+    if (maxValue == minValue) return 0;
+    return Clamp01((value - minValue) / (maxValue - minValue));
+}
+
+void Slider::SetValue(float next) {
+    const float low = std::min(minValue, maxValue), high = std::max(minValue, maxValue);
+    next = std::isnan(next) ? minValue : std::clamp(next, low, high);
+    if (next == value) return;
+    value = next;
+    ShowValue();
+    CallAll(onValueChanged);
+}
+
+void Slider::ShowValue() {
+    const float shown = NormalizedValue();
+    if (Image* image = fill.Get()) image->fillAmount = shown;
+    if (RectLayout* knob = handle.Get()) {
+        knob->anchorMin.x = knob->anchorMax.x = shown;
+        knob->Apply();
+    }
+}
+
+void Slider::SetFromPointer(Vec2 screenPoint) {
+    if (!interactable || !GroupsAllowInteraction(Object())) return;
+    const auto* layout = Object().GetComponent<RectLayout>();
+    if (!layout) return;
+    const Rect rect = layout->LocalRect();
+    if (rect.width <= 0) return;
+    const float along = Clamp01((layout->ScreenToLocal(screenPoint).x - rect.x) / rect.width);
+    SetValue(minValue + (maxValue - minValue) * along);
+}
+
+// --- ScrollView ---
+
+const RectLayout* ScrollView::Viewport() const {
+    if (const RectLayout* view = viewport.Get()) return view;
+    return Object().GetComponent<RectLayout>();
+}
+
+const SceneObject& ScrollView::ViewportObject() const {
+    const RectLayout* view = Viewport();
+    return view ? view->Object() : Object();
+}
+
+Rect ScrollView::ViewBounds() const {
+    const RectLayout* view = Viewport();
+    return view ? view->LocalRect() : Rect{};
+}
+
+Rect ScrollView::ContentBounds() const {
+    const RectLayout* view = Viewport();
+    const RectLayout* moved = content.Get();
+    if (!view || !moved) return {};
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vec2& corner : moved->WorldCorners()) {
+        const Vec2 local = view->ScreenToLocal(corner);
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Vec2 ScrollView::OutOfBounds(Vec2 delta) const {
+    const Rect view = ViewBounds();
+    Rect bounds = ContentBounds();
+    bounds.x += delta.x;
+    bounds.y += delta.y;
+    Vec2 offset{0, 0};
+    const bool axes[2] = {horizontal, vertical};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!axes[axis]) continue;
+        float low = bounds.Min()[axis], high = bounds.Max()[axis];
+        // Content smaller than the view keeps to its top (left) edge.
+        const float extra = view.Size()[axis] - (high - low);
+        if (extra > 0) {
+            if (axis == 0) {
+                high += extra;
+            } else {
+                low -= extra;
+            }
+        }
+        if (low > view.Min()[axis]) {
+            offset[axis] = view.Min()[axis] - low;
+        } else if (high < view.Max()[axis]) {
+            offset[axis] = view.Max()[axis] - high;
+        }
+    }
+    return offset;
+}
+
+Vec2 ScrollView::PointerInView(Vec2 screenPoint) const {
+    const RectLayout* view = Viewport();
+    return view ? view->ScreenToLocal(screenPoint) : screenPoint;
+}
+
+void ScrollView::MoveContentTo(Vec2 anchored) {
+    RectLayout* moved = content.Get();
+    if (!moved) return;
+    if (!horizontal) anchored.x = moved->anchoredPosition.x;
+    if (!vertical) anchored.y = moved->anchoredPosition.y;
+    moved->SetAnchoredPosition(anchored);
+}
+
+void ScrollView::OnPointerPress(const PointerData&) {
+    StopMovement();
+}
+
+void ScrollView::OnDragBegin(const PointerData& pointer) {
+    if (!content) return;
+    dragging_ = true;
+    velocity_ = {0, 0};
+    dragStartPointer_ = PointerInView(pointer.pressPosition);
+    dragStartContent_ = content->anchoredPosition;
+    previousPosition_ = dragStartContent_;
+    OnDrag(pointer);
+}
+
+void ScrollView::OnDrag(const PointerData& pointer) {
+    if (!dragging_ || !content) return;
+    Vec2 position = dragStartContent_ + (PointerInView(pointer.position) - dragStartPointer_);
+    const Vec2 offset = OutOfBounds(position - content->anchoredPosition);
+    const Vec2 viewSize = ViewBounds().Size();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (offset[axis] == 0) continue;
+        position[axis] += elastic ? offset[axis] - RubberDelta(offset[axis], viewSize[axis]) : offset[axis];
+    }
+    MoveContentTo(position);
+}
+
+void ScrollView::OnDragEnd(const PointerData&) {
+    dragging_ = false;
+}
+
+void ScrollView::OnDisabled() {
+    dragging_ = false;
+    velocity_ = {0, 0};
+}
+
+void ScrollView::OnLateUpdate() {
+    RectLayout* moved = content.Get();
+    if (!moved) return;
+    const float dt = UnscaledDelta();
+    if (dt <= 0) return;
+    Vec2 position = moved->anchoredPosition;
+    if (dragging_) {
+        if (inertia) {
+            const Vec2 measured = (position - previousPosition_) / dt;
+            velocity_ += (measured - velocity_) * std::min(1.0f, dt * 10);
+        }
+        previousPosition_ = position;
+        return;
+    }
+    const Vec2 offset = OutOfBounds({0, 0});
+    for (int axis = 0; axis < 2; ++axis) {
+        if (elastic && offset[axis] != 0) {
+            position[axis] =
+                SmoothDamp(position[axis], position[axis] + offset[axis], velocity_[axis], elasticity, dt);
+            if (std::abs(offset[axis]) < 0.01f) position[axis] += offset[axis], velocity_[axis] = 0;
+        } else if (inertia) {
+            velocity_[axis] *= std::pow(decelerationRate, dt);
+            if (std::abs(velocity_[axis]) < 1) velocity_[axis] = 0;
+            position[axis] += velocity_[axis] * dt;
+        } else {
+            velocity_[axis] = 0;
+        }
+    }
+    if (!elastic) {
+        const Vec2 back = OutOfBounds(position - moved->anchoredPosition);
+        position += back;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (back[axis] != 0) velocity_[axis] = 0;
+        }
+    }
+    if (position != moved->anchoredPosition) MoveContentTo(position);
+    previousPosition_ = moved->anchoredPosition;
+}
+
+Vec2 ScrollView::NormalizedPosition() const {
+    const Rect view = ViewBounds(), bounds = ContentBounds();
+    Vec2 result{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float hidden = bounds.Size()[axis] - view.Size()[axis];
+        if (hidden > 0) result[axis] = (view.Min()[axis] - bounds.Min()[axis]) / hidden;
+    }
+    return result;
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 position) {
+    RectLayout* moved = content.Get();
+    if (!moved) return;
+    const Rect view = ViewBounds(), bounds = ContentBounds();
+    Vec2 anchored = moved->anchoredPosition;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float hidden = bounds.Size()[axis] - view.Size()[axis];
+        if (hidden <= 0 || std::isnan(position[axis])) continue;
+        anchored[axis] += view.Min()[axis] - position[axis] * hidden - bounds.Min()[axis];
+    }
+    moved->SetAnchoredPosition(anchored);
+    StopMovement();
+    previousPosition_ = anchored;
+}
+
+// --- TextInput ---
+
+Label* TextInput::ShownBy() const {
+    if (Label* shown = label.Get()) return shown;
+    return Object().GetComponent<Label>();
+}
+
+void TextInput::SetText(std::string next) {
+    std::u32string characters = Utf8::Decode(next);
+    std::erase_if(characters, [](char32_t c) { return c == U'\n' || c == U'\r'; });
+    if (characterLimit > 0 && characters.size() > static_cast<size_t>(characterLimit)) {
+        characters.resize(static_cast<size_t>(characterLimit));
+    }
+    text = Utf8::Encode(characters);
+    if (Label* shown = ShownBy()) shown->text = text;
+}
+
+void TextInput::InsertText(std::string_view typed) {
+    if (!editing_) return;
+    SetText(text + std::string(typed));
+}
+
+void TextInput::DeleteBackward() {
+    if (!editing_) return;
+    std::u32string characters = Utf8::Decode(text);
+    if (characters.empty()) return;
+    characters.pop_back();
+    SetText(Utf8::Encode(characters));
+}
+
+void TextInput::BeginEdit() {
+    if (editing_ || !interactable || !GroupsAllowInteraction(Object())) return;
+    editing_ = true;
+    editStart_ = Engine::Current().Times().unscaledTime;
+    if (auto* module = Engine::Current().Module<UiModule>()) module->SetEditing(this);
+}
+
+void TextInput::EndEdit() {
+    if (!editing_) return;
+    editing_ = false;
+    if (Engine::Exists()) {
+        if (auto* module = Engine::Current().Module<UiModule>(); module && module->Editing() == this) {
+            module->SetEditing(nullptr);
+        }
+    }
+    CallAll(onEndEdit);
+}
+
+void TextInput::OnPointerClick(const PointerData&) {
+    BeginEdit();
+}
+
+void TextInput::Draw(const Rect& rect, float, GraphicOutput& out) const {
+    if (!editing_) return;
+    // The caret blinks twice a second from the start of the edit.
+    const double since = Engine::Current().Times().unscaledTime - editStart_;
+    if (static_cast<long>(std::floor(since * 2)) % 2 != 0) return;
+    const Label* shown = ShownBy();
+    const TextRenderer* renderer = CurrentTextRenderer();
+    const auto* own = Object().GetComponent<RectLayout>();
+    Rect area = rect;
+    float width = 0, height = rect.height;
+    int alignment = 0;
+    if (shown && renderer) {
+        const Vec2 size = renderer->Measure(*shown, 0);
+        width = size.x;
+        height = shown->fontSize;
+        alignment = static_cast<int>(shown->alignment);
+        if (const auto* labelLayout = shown->Object().GetComponent<RectLayout>(); labelLayout && own) {
+            // The label's rectangle in this object's space.
+            const auto corners = labelLayout->WorldCorners();
+            const Vec2 low = own->ScreenToLocal(corners[0]), high = own->ScreenToLocal(corners[2]);
+            area = {low.x, low.y, high.x - low.x, high.y - low.y};
+        }
+    }
+    const float column = static_cast<float>(alignment % 3) * 0.5f;
+    const float row = 1 - static_cast<float>(alignment / 3) * 0.5f;
+    const float x = area.x + (area.width - width) * column + width;
+    const float y = area.y + (area.height - height) * row;
+    out.quads.push_back(UprightQuad({x, y, 2, height}, color * tint));
+}
+
+}  // namespace velmora

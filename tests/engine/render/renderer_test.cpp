@@ -1,0 +1,196 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/window/window.h"
+#include "tests/engine/render/test_scene.h"
+
+namespace velmora {
+namespace {
+
+using testing::MakePieceScene;
+using testing::ProjectToBitmap;
+
+constexpr PixelSize kSize{540, 960};
+
+struct Rgb {
+    int r, g, b;
+    int Sum() const { return r + g + b; }
+};
+
+Rgb At(const Bitmap& bitmap, Vec2 point) {
+    const uint8_t* p = bitmap.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    return {p[0], p[1], p[2]};
+}
+
+// The bitmap's pixel under a point in logical pixels (origin bottom left).
+Rgb AtLogical(const Bitmap& bitmap, float x, float y) {
+    return At(bitmap, {x, static_cast<float>(bitmap.height) - 1 - y});
+}
+
+void ExpectNear(Rgb actual, Color expected, const char* what) {
+    const Rgb e{static_cast<int>(expected.r * 255 + 0.5f), static_cast<int>(expected.g * 255 + 0.5f),
+                static_cast<int>(expected.b * 255 + 0.5f)};
+    EXPECT_NEAR(actual.r, e.r, 2) << what;
+    EXPECT_NEAR(actual.g, e.g, 2) << what;
+    EXPECT_NEAR(actual.b, e.b, 2) << what;
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window_ = std::make_unique<Window>();
+        window_->Open({.title = "render test", .size = kSize});
+        renderer_ = std::make_unique<Renderer>(RendererOptions{.size = kSize});
+    }
+    static void TearDownTestSuite() {
+        renderer_.reset();
+        window_.reset();
+    }
+
+    static inline std::unique_ptr<Window> window_;
+    static inline std::unique_ptr<Renderer> renderer_;
+};
+
+TEST_F(RendererTest, PieceSceneShowsBackgroundShadowsAndCanvasOrder) {
+    Renderer& renderer = *renderer_;
+    testing::PieceScene scene = MakePieceScene(renderer);
+    DrawList& list = scene.list;
+
+    const Color red{0.9f, 0.15f, 0.1f, 1}, blue{0.1f, 0.3f, 0.9f, 1}, panel{0.95f, 0.95f, 0.9f, 1},
+        green{0.2f, 0.8f, 0.3f, 1}, yellow{1, 0.85f, 0.1f, 1}, purple{0.5f, 0.2f, 0.6f, 1};
+    list.AddQuad(Quad::FromRect({20, 20, 120, 80}, red));
+    list.AddQuad(Quad::FromRect({90, 50, 120, 80}, blue));  // later, so on top of the red one
+    list.AddQuad(Quad::FromRect({230, 20, 140, 110}, panel));
+    Quad clipped = Quad::FromRect({240, 30, 120, 90}, green);
+    clipped.clip = {240, 30, 60, 90};
+    list.AddQuad(clipped);
+    list.AddQuad(Quad::FromRect({390, 20, 130, 130}, yellow));
+    CanvasMesh preview{
+        .mesh = scene.sphere, .rect = {400, 30, 110, 110}, .material = {.color = {0.3f, 0.8f, 0.9f, 1}}};
+    preview.viewProjection = glm::orthoLH_NO(-0.25f, 0.25f, -0.25f, 0.25f, -1.0f, 1.0f);
+    list.AddCanvasMesh(preview);
+    list.AddQuad(Quad::FromRect({470, 20, 50, 50}, purple));  // after the preview, so over it
+
+    renderer.Render(list);
+    const Bitmap image = renderer.ReadPixels();
+    WritePng("render_piece_scene.png", image);
+    ASSERT_EQ(image.width, kSize.width);
+    ASSERT_EQ(image.height, kSize.height);
+    EXPECT_GT(renderer.DrawCalls(), 150);
+    EXPECT_LT(renderer.DrawCalls(), 2 * 160 + 10);
+
+    ExpectNear(At(image, {270, 3}), list.camera.background, "background above the tray");
+
+    // The post's shadow falls along the light onto bare floor; the same floor beside it is lit.
+    const Vec3 light = glm::normalize(list.light.direction);
+    const Vec3 shadowPoint =
+        scene.postBase + Vec3(0, scene.postHeight * 0.5f, 0) - light * (scene.postHeight * 0.5f / light.y);
+    const Vec3 litPoint = shadowPoint + Vec3(0.9f, 0, 0);
+    const Rgb shadowed = At(image, ProjectToBitmap(list.camera, kSize, shadowPoint));
+    const Rgb lit = At(image, ProjectToBitmap(list.camera, kSize, litPoint));
+    EXPECT_LT(shadowed.Sum(), lit.Sum() * 0.8) << "shadow " << shadowed.Sum() << " lit " << lit.Sum();
+    EXPECT_GT(shadowed.Sum(), lit.Sum() * 0.3) << "a shadow keeps the ambient light";
+
+    // The shadow map is kept while nothing moves; moving the post must move its shadow.
+    renderer.Render(list);
+    list.meshes.back().transform[3] += Vec4(0.9f, 0, 0, 0);
+    renderer.Render(list);
+    const Bitmap moved = renderer.ReadPixels();
+    EXPECT_GT(At(moved, ProjectToBitmap(list.camera, kSize, shadowPoint)).Sum(), shadowed.Sum() * 1.2);
+    EXPECT_LT(At(moved, ProjectToBitmap(list.camera, kSize, litPoint)).Sum(), lit.Sum() * 0.8);
+
+    ExpectNear(AtLogical(image, 40, 40), red, "red quad");
+    ExpectNear(AtLogical(image, 120, 70), blue, "blue quad over the red one");
+    ExpectNear(AtLogical(image, 270, 60), green, "clipped quad inside its clip");
+    ExpectNear(AtLogical(image, 330, 60), panel, "clipped quad cut at its clip");
+    ExpectNear(AtLogical(image, 299, 60), green, "last column inside the clip");
+    ExpectNear(AtLogical(image, 300, 60), panel, "first column outside the clip");
+    const Rgb sphere = AtLogical(image, 440, 100);
+    EXPECT_GT(sphere.b, sphere.r + 40) << "the preview covers the quad before it";
+    ExpectNear(AtLogical(image, 495, 45), purple, "the quad after the preview covers it");
+    ExpectNear(AtLogical(image, 395, 140), yellow, "the quad before the preview, outside it");
+}
+
+TEST_F(RendererTest, TexturesUpdateInPlaceAndGrow) {
+    Renderer& renderer = *renderer_;
+    Bitmap red(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            uint8_t* p = red.At(x, y);
+            p[0] = 255, p[3] = 255;
+        }
+    }
+    const TextureHandle texture = renderer.CreateTexture(red, {.smooth = false});
+    Bitmap green(1, 1);
+    green.pixels = {0, 255, 0, 255};
+    renderer.UpdateTextureRegion(texture, 1, 0, green);  // the top right texel
+
+    DrawList list;
+    list.light.shadows = false;
+    list.AddQuad(Quad::FromRect({100, 100, 200, 200}, {}, texture));
+    renderer.Render(list);
+    Bitmap image = renderer.ReadPixels();
+    ExpectNear(AtLogical(image, 150, 150), {1, 0, 0, 1}, "bottom left texel");
+    ExpectNear(AtLogical(image, 250, 250), {0, 1, 0, 1}, "the updated top right texel");
+
+    Bitmap larger(4, 4);
+    for (size_t i = 0; i < larger.pixels.size(); i += 4) larger.pixels[i + 2] = larger.pixels[i + 3] = 255;
+    renderer.UpdateTexture(texture, larger);
+    EXPECT_EQ(renderer.TextureSize(texture).width, 4);
+    renderer.Render(list);
+    image = renderer.ReadPixels();
+    ExpectNear(AtLogical(image, 250, 250), {0, 0, 1, 1}, "the whole image replaced");
+    EXPECT_THROW(renderer.UpdateTextureRegion(texture, 3, 3, Bitmap(2, 2)), std::invalid_argument);
+
+    renderer.DestroyTexture(texture);
+    EXPECT_THROW(renderer.Render(list), std::invalid_argument);
+    EXPECT_THROW(renderer.UpdateTexture(texture, larger), std::invalid_argument);
+}
+
+TEST_F(RendererTest, ParticlesAndTrailsBlendOverTheScene) {
+    DrawList list;
+    list.camera = {.position = {0, 0, 0}, .background = {0.2f, 0.2f, 0.4f, 1}};
+    list.light.shadows = false;
+    // Turned on the screen, a billboard still covers its centre.
+    list.particles.push_back(
+        {.blend = Blend::Additive,
+         .billboards = {{.center = {0, 1, 5}, .rotation = 45, .color = {0.5f, 0, 0, 1}}}});
+    list.trails.push_back(
+        {.points = {{.position = {-2, -1, 5}, .width = 0.4f, .color = {0, 1, 0, 0.5f}},
+                    {.position = {2, -1, 5}, .width = 0.4f, .color = {0, 1, 0, 0.5f}, .u = 1}}});
+    Quad grey = Quad::FromRect({0, 0, 40, 40}, {1, 0, 0, 1});
+    grey.grey = true;
+    list.AddQuad(grey);
+    renderer_->Render(list);
+    const Bitmap image = renderer_->ReadPixels();
+    ExpectNear(At(image, ProjectToBitmap(list.camera, kSize, {0, 1, 5})), {0.7f, 0.2f, 0.4f, 1}, "added");
+    ExpectNear(At(image, ProjectToBitmap(list.camera, kSize, {1, -1, 5})), {0.1f, 0.6f, 0.2f, 1},
+               "half over");
+    ExpectNear(At(image, ProjectToBitmap(list.camera, kSize, {0, 1.8f, 5})), list.camera.background,
+               "past its corner");
+    ExpectNear(AtLogical(image, 20, 20), {0.299f, 0.299f, 0.299f, 1}, "grey quad");
+}
+
+TEST_F(RendererTest, RefusesMeshesThatReachPastTheirVertices) {
+    MeshData mesh = testing::MakeSphere(1, 6, 4, {});
+    mesh.indices.back() = static_cast<uint16_t>(mesh.vertices.size());
+    EXPECT_THROW(renderer_->CreateMesh(mesh), std::invalid_argument);
+    mesh.indices.pop_back();
+    EXPECT_THROW(renderer_->CreateMesh(mesh), std::invalid_argument);
+
+    const MeshHandle handle = renderer_->CreateMesh(testing::MakeSphere(1, 6, 4, {}));
+    renderer_->DestroyMesh(handle);
+    DrawList list;
+    list.meshes.push_back({handle});
+    EXPECT_THROW(renderer_->Render(list), std::invalid_argument);
+    EXPECT_THROW(renderer_->DestroyMesh(handle), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace velmora
