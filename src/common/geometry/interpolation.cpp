@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/curve.h"
 #include "engine/scene/time.h"
 
 namespace velmora::Commonfun {
@@ -38,8 +39,9 @@ Vec3 Bezier_3(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     return ab * (1 - t) + bc * t;
 }
 
-float CurveValue(std::nullptr_t, float value) {
-    return Clamp01(value);
+float CurveValue(const Curve* curve, float value) {
+    const float clamped = Clamp01(value);
+    return curve ? curve->Evaluate(clamped) : clamped;
 }
 
 float GetTimeProagressValue(float time, float amp) {
@@ -47,8 +49,8 @@ float GetTimeProagressValue(float time, float amp) {
     return static_cast<float>(x - std::floor(x));
 }
 
-float GetCurveTimeProagressValue(std::nullptr_t, float o, float amp) {
-    return CurveValue(nullptr, GetTimeProagressValue(o, amp));
+float GetCurveTimeProagressValue(const Curve* curve, float o, float amp) {
+    return CurveValue(curve, GetTimeProagressValue(o, amp));
 }
 
 float GetProgressByTime(float cycle) {

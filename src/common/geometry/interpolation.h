@@ -1,17 +1,10 @@
 #pragma once
 
-#include <concepts>
-#include <cstddef>
-
 #include "engine/base/math.h"
 
 namespace velmora {
 
-// A keyframed curve, or anything that reads a value at a parameter the same way.
-template <class C>
-concept EvaluableCurve = requires(const C& curve, float t) {
-    { curve.Evaluate(t) } -> std::convertible_to<float>;
-};
+class Curve;
 
 // Straight and Bezier steps never clamp their parameter: past 0..1 they extrapolate.
 namespace Commonfun {
@@ -24,21 +17,13 @@ Vec3 Bezier_3(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
 // The one place where a progress is clamped: `value` is brought into 0..1 (NaN counts as 0) before
 // the curve reads it, so a curve is never evaluated outside 0..1. Without a curve the progress is
 // linear.
-float CurveValue(std::nullptr_t, float value);
-template <EvaluableCurve C>
-float CurveValue(const C* curve, float value) {
-    const float clamped = Clamp01(value);
-    return curve ? static_cast<float>(curve->Evaluate(clamped)) : clamped;
-}
+float CurveValue(const Curve* curve, float value);
 
 // A sawtooth on the scaled clock: rises from 0 to just below 1, `amp` times a second, measured from
 // the moment `time`.
 float GetTimeProagressValue(float time, float amp);
-template <EvaluableCurve C>
-float GetCurveTimeProagressValue(const C* curve, float o, float amp) {
-    return CurveValue(curve, GetTimeProagressValue(o, amp));
-}
-float GetCurveTimeProagressValue(std::nullptr_t, float o, float amp);
+// That sawtooth passed through `CurveValue`.
+float GetCurveTimeProagressValue(const Curve* curve, float o, float amp);
 
 // A triangle wave on the scaled (or unscaled) clock: 1 at the start of each period of 1 / `cycle`
 // seconds, 0 at its middle.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/geometry/interpolation.h"
+#include "engine/animation/curve.h"
 #include "engine/scene/time.h"
 #include "tests/support/test_engine.h"
 
@@ -43,28 +44,26 @@ TEST(InterpolationTest, BezierCurvesRunThroughTheirEndsWithBinomialWeights) {
     ExpectNear(Commonfun::Bezier_3(p0, p1, p2, p3, 2), -p0 + 6.0f * p1 - 12.0f * p2 + 8.0f * p3);
 }
 
-// Squares its parameter and remembers where it was read.
-struct RecordingCurve {
-    mutable std::vector<float> reads;
-    float Evaluate(float t) const {
-        reads.push_back(t);
-        return t * t;
-    }
-};
+// The straight line from (0, 0) to (1, 1), reflected past both ends: read outside 0..1 it would give
+// away that the parameter was not clamped.
+Curve Reflecting() {
+    return Curve({{0, 0, 1, 1}, {1, 1, 1, 1}}, WrapMode::PingPong, WrapMode::PingPong);
+}
 
 TEST(InterpolationTest, CurveValueClampsBeforeTheCurveReads) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Curve curve = Reflecting();
+    ASSERT_NEAR(curve.Evaluate(1.7f), 0.3f, 1e-5f);
+    ASSERT_NEAR(curve.Evaluate(-0.2f), 0.2f, 1e-5f);
+    const Curve doubled = Curve::Linear(1, 0, 2);
+
     struct Case {
         float value, clamped;
     };
-    const std::vector<Case> cases{{1.7f, 1}, {-0.2f, 0}, {0.5f, 0.5f}, {nan, 0}};
-    RecordingCurve curve;
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{1.7f, 1}, Case{-0.2f, 0}, Case{0.5f, 0.5f}, Case{std::nanf(""), 0}}) {
         EXPECT_EQ(Commonfun::CurveValue(nullptr, c.value), c.clamped) << c.value;
-        EXPECT_EQ(Commonfun::CurveValue(static_cast<const RecordingCurve*>(nullptr), c.value), c.clamped);
-        EXPECT_EQ(CommonFunction::CurveValue(&curve, c.value), c.clamped * c.clamped) << c.value;
+        EXPECT_NEAR(CommonFunction::CurveValue(&curve, c.value), c.clamped, 1e-5f) << c.value;
+        EXPECT_NEAR(Commonfun::CurveValue(&doubled, c.value), 2 * c.clamped, 1e-5f) << c.value;
     }
-    EXPECT_EQ(curve.reads, (std::vector<float>{1, 0, 0.5f, 0}));
 }
 
 TEST(InterpolationTest, ClockProgressFollowsTheScaledAndUnscaledClocks) {
@@ -76,8 +75,8 @@ TEST(InterpolationTest, ClockProgressFollowsTheScaledAndUnscaledClocks) {
     EXPECT_FLOAT_EQ(Commonfun::GetProgressByTime(1), 0.5f);
     EXPECT_FLOAT_EQ(Commonfun::GetTimeProagressValue(0.1f, 2), 0.3f);
     EXPECT_FLOAT_EQ(Commonfun::GetTimeProagressValue(1, 2), 0.5f);  // before the start it still rises
-    RecordingCurve curve;
-    EXPECT_FLOAT_EQ(Commonfun::GetCurveTimeProagressValue(&curve, 1, 2), 0.25f);
+    const Curve doubled = Curve::Linear(1, 0, 2);
+    EXPECT_FLOAT_EQ(Commonfun::GetCurveTimeProagressValue(&doubled, 1, 2), 1);
     EXPECT_FLOAT_EQ(Commonfun::GetCurveTimeProagressValue(nullptr, 0.1f, 2), 0.3f);
 
     engine.Run(1, 0.25);
