@@ -5,8 +5,8 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/resources/resource_store.h"
-#include "engine/ui/graphics.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/graphics.h"
 
 namespace velmora {
 

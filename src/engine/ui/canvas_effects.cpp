@@ -40,7 +40,8 @@ void CanvasParticles::Draw(const Rect&, float, GraphicOutput& out) const {
         const Vec2 across = Vec2(std::cos(turn), std::sin(turn)) * (particle.size.x * 0.5f);
         const Vec2 up = Vec2(-std::sin(turn), std::cos(turn)) * (particle.size.y * 0.5f);
         Quad quad;
-        quad.corners = {center - across - up, center + across - up, center + across + up, center - across + up};
+        quad.corners = {center - across - up, center + across - up, center + across + up,
+                        center - across + up};
         quad.uv = particle.uv;
         quad.colors.fill(particle.color * color * tint);
         quad.texture = draw.texture;

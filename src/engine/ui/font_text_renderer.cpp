@@ -11,7 +11,9 @@ TextStyle StyleOf(const TextSettings& settings, float pixelsPerUnit) {
     TextStyle style;
     const int column = static_cast<int>(settings.alignment) % 3;
     const int row = static_cast<int>(settings.alignment) / 3;
-    style.horizontal = column == 0 ? HorizontalAlign::Left : column == 1 ? HorizontalAlign::Center : HorizontalAlign::Right;
+    style.horizontal = column == 0   ? HorizontalAlign::Left
+                       : column == 1 ? HorizontalAlign::Center
+                                     : HorizontalAlign::Right;
     style.vertical = row == 0 ? VerticalAlign::Top : row == 1 ? VerticalAlign::Middle : VerticalAlign::Bottom;
     style.fontSize = (settings.bestFit ? settings.maxFontSize : settings.fontSize) * pixelsPerUnit;
     style.minFontSize = settings.minFontSize * pixelsPerUnit;
@@ -46,8 +48,8 @@ Vec2 FontTextRenderer::Measure(const TextSettings& settings, float width) const 
     return {widest + 2 * style.outlineWidth, result.preferredSize.y};
 }
 
-void FontTextRenderer::AppendQuads(const TextSettings& settings, Color color, const Rect& rect, float pixelsPerUnit,
-                                   std::vector<Quad>& out) const {
+void FontTextRenderer::AppendQuads(const TextSettings& settings, Color color, const Rect& rect,
+                                   float pixelsPerUnit, std::vector<Quad>& out) const {
     if (settings.text.empty() || !(pixelsPerUnit > 0)) return;
     TextStyle style = StyleOf(settings, pixelsPerUnit);
     style.color = color;
