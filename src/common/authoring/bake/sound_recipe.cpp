@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -72,8 +73,12 @@ float Positive(const DataNode& map, std::string_view key, float fallback, float 
 // A name such as A4, C#5 or Bb3, or a number of Hz.
 float Frequency(const DataNode& node, std::string_view text) {
     if (!text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) != 0)) {
-        const float hz = DataNode::Scalar(std::string(text)).AsFloat();
-        if (hz <= 0 || hz > 20000) node.Fail(fmt::format("{} Hz is out of hearing", text));
+        float hz = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), hz);
+        if (error != std::errc{} || end != text.data() + text.size()) {
+            node.Fail(fmt::format("\"{}\" is not a pitch such as A4 or 440", text));
+        }
+        if (hz < 20 || hz > 20000) node.Fail(fmt::format("{} Hz is out of hearing", text));
         return hz;
     }
     static constexpr std::string_view kLetters = "CDEFGAB";
@@ -295,8 +300,9 @@ SoundClip BakeSound(const DataNode& recipe) {
     }
     clip.loop = recipe.Find("loop") && recipe.At("loop").AsBool();
     const std::optional<float> length =
-        recipe.Find("length") ? std::optional(Positive(recipe, "length", 0, static_cast<float>(kLongest)))
-                              : std::nullopt;
+        recipe.Find("length")
+            ? std::optional(Number(recipe, "length", 0, 0.001f, static_cast<float>(kLongest)))
+            : std::nullopt;
     if (clip.loop && !length) recipe.At("loop").Fail("a loop needs a \"length\"");
     const float peak = std::pow(10.0f, Number(recipe, "peak", -1, -60, 0) / 20);
     const float loudness = std::pow(10.0f, Number(recipe, "loudness", -18, -60, 0) / 20);
@@ -352,9 +358,10 @@ SoundClip BakeSound(const DataNode& recipe) {
     for (const float sample : clip.samples) loudest = std::max(loudest, std::abs(sample));
     if (loudest < 1e-6f) recipe.Fail("the sound comes out silent");
     if (!clip.loop) {
-        // Drop what has died away, then fade the last few milliseconds so a cut never clicks.
+        // Without a length, drop what has died away. Either way the last few milliseconds fade, so
+        // a cut never clicks.
         size_t last = clip.samples.size();
-        while (last > 0 && std::abs(clip.samples[last - 1]) < loudest * 1e-4f) --last;
+        while (!length && last > 0 && std::abs(clip.samples[last - 1]) < loudest * 1e-4f) --last;
         last = (last + clip.channels - 1) / clip.channels * clip.channels;
         clip.samples.resize(last);
         const size_t fade = std::min(clip.FrameCount(), static_cast<size_t>(kRate / 200));
