@@ -1,5 +1,6 @@
 #include "common/authoring/bake/model_recipe.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -183,6 +184,16 @@ TEST(ModelRecipe, NamesTheSolidThatGoesOverTheTriangleLimit) {
     }
     const std::string big = "solids:\n  - {type: sphere, segments: 40}\n";
     EXPECT_THROW(BakeModel(big, "big.yaml"), ContentError);
+    // Past what 16-bit indices reach, whatever the limit.
+    std::string huge = "solids:\n";
+    for (int i = 0; i < 3; ++i)
+        huge += fmt::format("  - {{type: sphere, segments: 128, shading: flat, position: {}}}\n", i);
+    try {
+        BakeModel(huge, "huge.yaml", 1'000'000);
+        FAIL() << "the indices overflowed";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("huge.yaml:3: the model has more vertices than 16-bit indices"));
+    }
 }
 
 TEST(ModelRecipe, RefusesBrokenRecipesWithFileAndLine) {

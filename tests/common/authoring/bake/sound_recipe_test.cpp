@@ -166,6 +166,8 @@ TEST(SoundRecipe, RefusesBrokenRecipesWithFileAndLine) {
          "bad.yaml:1: \"feedback\" must be from 0 to 0.95"},
         {"voices:\n  - wave: sine\n", "bad.yaml:2: a voice needs \"notes\" or a \"sequence\""},
         {"voices: []\n", "bad.yaml:1: a sound needs at least one voice"},
+        {"length: 400\nvoices:\n  - {wave: sine, notes: [{pitch: A4, length: 1}]}\n",
+         "bad.yaml:1: \"length\" must be from 0.001 to 300"},
     };
     for (const auto& [recipe, message] : cases) {
         try {
