@@ -88,68 +88,70 @@ void Fill(Canvas& canvas, const ScreenVertex& a, const ScreenVertex& b, const Sc
     }
 }
 
-// Darkens covered samples that stand well in front of, or behind, a neighbour: the lines where
-// one part crosses another.
-void DrawInnerLines(Canvas& canvas, float step, int reach) {
-    std::vector<Vec3> lined = canvas.color;
-    const int side = canvas.side;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const size_t i = static_cast<size_t>(y) * side + x;
-            if (!canvas.Covered(i)) continue;
-            float strongest = 0;
-            for (int dy = -reach; dy <= reach; ++dy) {
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= side || ny >= side || dx * dx + dy * dy > reach * reach)
-                        continue;
-                    const size_t j = static_cast<size_t>(ny) * side + nx;
-                    // Only the far side of the step is lined, so the line sits behind the front part.
-                    if (canvas.Covered(j) && canvas.depth[i] - canvas.depth[j] > step) strongest = 1;
-                }
-            }
-            lined[i] = canvas.color[i] * (1 - 0.75f * strongest);
-        }
-    }
-    canvas.color = std::move(lined);
-}
+// For every sample, the nearest sample of `sources` and the distance to it, by two chamfer passes.
+struct Nearest {
+    std::vector<float> distance;  // infinity when there are no sources
+    std::vector<size_t> source;
+};
 
-// For every sample, the nearest covered sample and the distance to it, by two chamfer passes.
-void NearestCovered(const Canvas& canvas, std::vector<float>& distance, std::vector<size_t>& nearest) {
-    const int side = canvas.side;
+Nearest FindNearest(int side, const std::vector<bool>& sources) {
     const size_t count = static_cast<size_t>(side) * side;
-    distance.assign(count, std::numeric_limits<float>::infinity());
-    nearest.assign(count, 0);
+    Nearest nearest{std::vector<float>(count, std::numeric_limits<float>::infinity()),
+                    std::vector<size_t>(count)};
     for (size_t i = 0; i < count; ++i) {
-        if (canvas.Covered(i)) distance[i] = 0, nearest[i] = i;
+        if (sources[i]) nearest.distance[i] = 0, nearest.source[i] = i;
     }
     const auto relax = [&](int x, int y, int dx, int dy) {
         const int nx = x + dx, ny = y + dy;
         if (nx < 0 || ny < 0 || nx >= side || ny >= side) return;
         const size_t i = static_cast<size_t>(y) * side + x, j = static_cast<size_t>(ny) * side + nx;
-        if (distance[j] == std::numeric_limits<float>::infinity()) return;
-        const size_t source = nearest[j];
-        const float sx = static_cast<float>(source % side) - x, sy = static_cast<float>(source / side) - y;
+        if (nearest.distance[j] == std::numeric_limits<float>::infinity()) return;
+        const size_t from = nearest.source[j];
+        const float sx = static_cast<float>(from % side) - x, sy = static_cast<float>(from / side) - y;
         const float d = std::sqrt(sx * sx + sy * sy);
-        if (d < distance[i]) distance[i] = d, nearest[i] = source;
+        if (d < nearest.distance[i]) nearest.distance[i] = d, nearest.source[i] = from;
     };
     for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
+        for (int x = 0; x < side; ++x)
             relax(x, y, -1, 0), relax(x, y, 0, -1), relax(x, y, -1, -1), relax(x, y, 1, -1);
-        }
     }
     for (int y = side - 1; y >= 0; --y) {
-        for (int x = side - 1; x >= 0; --x) {
+        for (int x = side - 1; x >= 0; --x)
             relax(x, y, 1, 0), relax(x, y, 0, 1), relax(x, y, 1, 1), relax(x, y, -1, 1);
+    }
+    return nearest;
+}
+
+// Darkens the far side of every place where one part stands well in front of another, within
+// `reach` samples of it, so the line sits behind the front part.
+void DrawInnerLines(Canvas& canvas, float step, float reach) {
+    const int side = canvas.side;
+    std::vector<bool> steps(canvas.depth.size());
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const size_t i = static_cast<size_t>(y) * side + x;
+            if (!canvas.Covered(i)) continue;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= side || ny >= side) continue;
+                const size_t j = static_cast<size_t>(ny) * side + nx;
+                if (canvas.Covered(j) && canvas.depth[i] - canvas.depth[j] > step) steps[i] = true;
+            }
         }
+    }
+    const Nearest nearest = FindNearest(side, steps);
+    for (size_t i = 0; i < canvas.depth.size(); ++i) {
+        if (!canvas.Covered(i) || nearest.distance[i] > reach) continue;
+        if (canvas.depth[i] < canvas.depth[nearest.source[i]] - step / 2) continue;
+        canvas.color[i] *= 1 - 0.75f * Clamp01((reach - nearest.distance[i]) / (0.4f * reach));
     }
 }
 
 }  // namespace
 
 Bitmap RenderIcon(const MeshData& mesh, const IconOptions& options) {
-    if (options.size < 8 || options.size > 2048)
-        throw std::invalid_argument("an icon is 8 to 2048 pixels a side");
+    if (options.size < 8 || options.size > 512)
+        throw std::invalid_argument("an icon is 8 to 512 pixels a side");
     Bitmap icon(options.size, options.size);
     if (mesh.indices.size() < 3 || mesh.vertices.empty()) return icon;
 
@@ -179,12 +181,10 @@ Bitmap RenderIcon(const MeshData& mesh, const IconOptions& options) {
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         Fill(canvas, screen[mesh.indices[i]], screen[mesh.indices[i + 1]], screen[mesh.indices[i + 2]]);
     }
-    DrawInnerLines(canvas, 0.08f * std::max(extent, high.z - low.z),
-                   static_cast<int>(outline * kSamples * 0.6f));
-
-    std::vector<float> distance;
-    std::vector<size_t> nearest;
-    NearestCovered(canvas, distance, nearest);
+    DrawInnerLines(canvas, 0.08f * std::max(extent, high.z - low.z), outline * kSamples * 0.6f);
+    std::vector<bool> covered(canvas.depth.size());
+    for (size_t i = 0; i < covered.size(); ++i) covered[i] = canvas.Covered(i);
+    const Nearest nearest = FindNearest(side, covered);
     const float width = outline * kSamples;
     for (int y = 0; y < options.size; ++y) {
         for (int x = 0; x < options.size; ++x) {
@@ -199,8 +199,8 @@ Bitmap RenderIcon(const MeshData& mesh, const IconOptions& options) {
                         continue;
                     }
                     // Soft toward its outer edge; in the dark of the colour it surrounds.
-                    const float cover = Clamp01((width - distance[i]) / (0.6f * width));
-                    sum += cover * canvas.color[nearest[i]] * 0.12f;
+                    const float cover = Clamp01((width - nearest.distance[i]) / (0.6f * width));
+                    sum += cover * canvas.color[nearest.source[i]] * 0.12f;
                     alpha += cover;
                 }
             }

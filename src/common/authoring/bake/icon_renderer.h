@@ -17,7 +17,7 @@ struct IconOptions {
 // scaled so that the whole model and its outline fit with a small margin. Vertex colours are lit
 // by a soft light from the top left with a gloss highlight; a dark outline in the model's own hue
 // goes round the silhouette and where parts stand in front of others. A model with no triangles
-// gives a fully transparent icon. Throws `std::invalid_argument` for a size below 8 or above 2048.
+// gives a fully transparent icon. Throws `std::invalid_argument` for a size below 8 or above 512.
 Bitmap RenderIcon(const MeshData& mesh, const IconOptions& options = {});
 
 }  // namespace velmora
