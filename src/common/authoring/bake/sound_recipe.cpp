@@ -288,90 +288,116 @@ double GatedRms(const std::vector<float>& samples) {
     return std::sqrt(sum / static_cast<double>(count));
 }
 
-}  // namespace
-
-SoundClip BakeSound(const DataNode& recipe) {
-    if (!recipe.IsMap()) recipe.Fail("a sound recipe must be a map with \"voices\"");
-    recipe.AllowOnly({"channels", "length", "loop", "peak", "loudness", "echo", "reverb", "voices"});
-    SoundClip clip;
-    if (const DataNode* channels = recipe.Find("channels")) {
-        clip.channels = channels->AsInt();
-        if (clip.channels != 1 && clip.channels != 2) channels->Fail("a sound has 1 or 2 channels");
-    }
-    clip.loop = recipe.Find("loop") && recipe.At("loop").AsBool();
-    const std::optional<float> length =
-        recipe.Find("length")
-            ? std::optional(Number(recipe, "length", 0, 0.001f, static_cast<float>(kLongest)))
-            : std::nullopt;
-    if (clip.loop && !length) recipe.At("loop").Fail("a loop needs a \"length\"");
-    const float peak = std::pow(10.0f, Number(recipe, "peak", -1, -60, 0) / 20);
-    const float loudness = std::pow(10.0f, Number(recipe, "loudness", -18, -60, 0) / 20);
-    const std::optional<Effect> echo = ReadEffect(recipe, "echo");
-    const std::optional<Effect> reverb = ReadEffect(recipe, "reverb");
-    const DataNode& voicesNode = recipe.At("voices");
+struct Recipe {
+    int channels = 1;
+    bool loop = false;
+    std::optional<float> length;
+    float peak = 0, loudness = 0;  // as sample values
+    std::optional<Effect> echo, reverb;
     std::vector<Voice> voices;
-    for (const DataNode& item : voicesNode.Items()) voices.push_back(ReadVoice(item));
-    if (voices.empty()) voicesNode.Fail("a sound needs at least one voice");
+};
 
-    double sounding = 0;
-    for (const Voice& voice : voices) {
-        for (const Note& note : voice.notes)
-            sounding = std::max(sounding, double{note.time} + note.length + voice.envelope.release);
+Recipe ReadRecipe(const DataNode& node) {
+    if (!node.IsMap()) node.Fail("a sound recipe must be a map with \"voices\"");
+    node.AllowOnly({"channels", "length", "loop", "peak", "loudness", "echo", "reverb", "voices"});
+    Recipe recipe;
+    if (const DataNode* channels = node.Find("channels")) {
+        recipe.channels = channels->AsInt();
+        if (recipe.channels != 1 && recipe.channels != 2) channels->Fail("a sound has 1 or 2 channels");
     }
-    const double rendered = std::max(sounding, double{length.value_or(0)}) + EffectTail(echo, reverb);
-    if (rendered > kLongest)
-        recipe.Fail(fmt::format("the sound rings for {:.1f} s; at most {} s", rendered, kLongest));
-    const auto frames = static_cast<size_t>(std::ceil(rendered * kRate));
+    recipe.loop = node.Find("loop") && node.At("loop").AsBool();
+    if (node.Find("length")) recipe.length = Number(node, "length", 0, 0.001f, static_cast<float>(kLongest));
+    if (recipe.loop && !recipe.length) node.At("loop").Fail("a loop needs a \"length\"");
+    recipe.peak = std::pow(10.0f, Number(node, "peak", -1, -60, 0) / 20);
+    recipe.loudness = std::pow(10.0f, Number(node, "loudness", -18, -60, 0) / 20);
+    recipe.echo = ReadEffect(node, "echo");
+    recipe.reverb = ReadEffect(node, "reverb");
+    const DataNode& voices = node.At("voices");
+    for (const DataNode& item : voices.Items()) recipe.voices.push_back(ReadVoice(item));
+    if (recipe.voices.empty()) voices.Fail("a sound needs at least one voice");
+    return recipe;
+}
 
-    std::vector<float> mix(frames * clip.channels);
-    for (size_t v = 0; v < voices.size(); ++v) {
-        const Voice& voice = voices[v];
+// Every voice, panned and mixed, then echoed and reverberated; long enough for all to die away.
+std::vector<float> Mix(const Recipe& recipe, const DataNode& node) {
+    double sounding = 0;
+    for (const Voice& voice : recipe.voices) {
+        for (const Note& note : voice.notes) {
+            sounding = std::max(sounding, double{note.time} + note.length + voice.envelope.release);
+        }
+    }
+    const double rendered =
+        std::max(sounding, double{recipe.length.value_or(0)}) + EffectTail(recipe.echo, recipe.reverb);
+    if (rendered > kLongest)
+        node.Fail(fmt::format("the sound rings for {:.1f} s; at most {} s", rendered, kLongest));
+    const auto frames = static_cast<size_t>(std::ceil(rendered * kRate));
+    const int channels = recipe.channels;
+
+    std::vector<float> mix(frames * channels);
+    for (size_t v = 0; v < recipe.voices.size(); ++v) {
+        const Voice& voice = recipe.voices[v];
         std::vector<float> dry(frames);
         RandomStream noise(v + 1);
         for (const Note& note : voice.notes) RenderNote(voice, note, noise, dry);
         if (voice.lowpass) LowPass(dry, *voice.lowpass);
         // Equal power across the field, so a sound keeps its loudness as it pans.
         const float angle = (voice.pan + 1) * kPi / 4;
-        const float gains[2] = {clip.channels == 1 ? 1.0f : std::cos(angle) * std::sqrt(2.0f),
+        const float gains[2] = {channels == 1 ? 1.0f : std::cos(angle) * std::sqrt(2.0f),
                                 std::sin(angle) * std::sqrt(2.0f)};
         for (size_t f = 0; f < frames; ++f) {
-            for (int c = 0; c < clip.channels; ++c)
-                mix[f * clip.channels + c] += voice.volume * gains[c] * dry[f];
+            for (int c = 0; c < channels; ++c) mix[f * channels + c] += voice.volume * gains[c] * dry[f];
         }
     }
-    for (int c = 0; c < clip.channels; ++c) {
-        if (echo) Echo(mix, clip.channels, c, *echo);
-        if (reverb) Reverb(mix, clip.channels, c, *reverb);
+    for (int c = 0; c < channels; ++c) {
+        if (recipe.echo) Echo(mix, channels, c, *recipe.echo);
+        if (recipe.reverb) Reverb(mix, channels, c, *recipe.reverb);
     }
+    return mix;
+}
 
-    if (clip.loop) {
-        const size_t kept = static_cast<size_t>(std::lround(*length * kRate)) * clip.channels;
-        clip.samples.assign(kept, 0);
-        for (size_t i = 0; i < mix.size(); ++i) clip.samples[i % kept] += mix[i];
-    } else {
-        size_t kept =
-            length ? std::min(mix.size(), static_cast<size_t>(std::lround(*length * kRate)) * clip.channels)
-                   : mix.size();
-        clip.samples.assign(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(kept));
+// A loop takes what rings past its end into its beginning, as it sounds when played round.
+std::vector<float> Fold(const std::vector<float>& mix, size_t kept) {
+    std::vector<float> folded(kept);
+    for (size_t i = 0; i < mix.size(); ++i) folded[i % kept] += mix[i];
+    return folded;
+}
+
+// A one-shot is cut at its length, or without one where it has died away, and its last few
+// milliseconds fade so the cut never clicks.
+std::vector<float> Cut(const std::vector<float>& mix, std::optional<size_t> kept, int channels,
+                       float loudest) {
+    size_t last = kept ? std::min(*kept, mix.size()) : mix.size();
+    while (!kept && last > 0 && std::abs(mix[last - 1]) < loudest * 1e-4f) --last;
+    last = (last + channels - 1) / channels * channels;
+    std::vector<float> cut(mix.begin(), mix.begin() + static_cast<std::ptrdiff_t>(last));
+    const size_t frames = last / channels;
+    const size_t fade = std::min(frames, static_cast<size_t>(kRate / 200));
+    for (size_t f = 0; f < fade; ++f) {
+        for (int c = 0; c < channels; ++c)
+            cut[(frames - 1 - f) * channels + c] *= static_cast<float>(f) / fade;
     }
+    return cut;
+}
+
+float Loudest(const std::vector<float>& samples) {
     float loudest = 0;
-    for (const float sample : clip.samples) loudest = std::max(loudest, std::abs(sample));
-    if (loudest < 1e-6f) recipe.Fail("the sound comes out silent");
-    if (!clip.loop) {
-        // Without a length, drop what has died away. Either way the last few milliseconds fade, so
-        // a cut never clicks.
-        size_t last = clip.samples.size();
-        while (!length && last > 0 && std::abs(clip.samples[last - 1]) < loudest * 1e-4f) --last;
-        last = (last + clip.channels - 1) / clip.channels * clip.channels;
-        clip.samples.resize(last);
-        const size_t fade = std::min(clip.FrameCount(), static_cast<size_t>(kRate / 200));
-        for (size_t f = 0; f < fade; ++f) {
-            for (int c = 0; c < clip.channels; ++c) {
-                clip.samples[(clip.FrameCount() - 1 - f) * clip.channels + c] *= static_cast<float>(f) / fade;
-            }
-        }
-    }
-    const double gain = std::min(double{peak} / loudest, loudness / GatedRms(clip.samples));
+    for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    return loudest;
+}
+
+}  // namespace
+
+SoundClip BakeSound(const DataNode& node) {
+    const Recipe recipe = ReadRecipe(node);
+    const std::vector<float> mix = Mix(recipe, node);
+    std::optional<size_t> kept;
+    if (recipe.length) kept = static_cast<size_t>(std::lround(*recipe.length * kRate)) * recipe.channels;
+
+    SoundClip clip{.channels = recipe.channels, .loop = recipe.loop};
+    clip.samples = recipe.loop ? Fold(mix, *kept) : Cut(mix, kept, recipe.channels, Loudest(mix));
+    const float loudest = Loudest(clip.samples);
+    if (loudest < 1e-6f) node.Fail("the sound comes out silent");
+    const double gain = std::min(double{recipe.peak} / loudest, recipe.loudness / GatedRms(clip.samples));
     for (float& sample : clip.samples) sample = static_cast<float>(sample * gain);
     return clip;
 }
