@@ -33,6 +33,12 @@ float SignedArea(const std::vector<Vec2>& polygon) {
 
 bool CrossesItself(const std::vector<Vec2>& polygon) {
     const size_t n = polygon.size();
+    // An outline that turns straight back runs over itself.
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2 in = glm::normalize(polygon[i] - polygon[(i + n - 1) % n]);
+        const Vec2 out = glm::normalize(polygon[(i + 1) % n] - polygon[i]);
+        if (glm::dot(in, out) < -0.9999f) return true;
+    }
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;

@@ -10,7 +10,7 @@ namespace velmora {
 
 // Positive when the polygon runs counter-clockwise (x right, y up).
 float SignedArea(const std::vector<Vec2>& polygon);
-// Whether any two edges that do not meet at a corner cross.
+// Whether any two edges that do not meet at a corner cross, or the outline turns straight back.
 bool CrossesItself(const std::vector<Vec2>& polygon);
 // Triples of corner indices covering a simple counter-clockwise polygon, by ear clipping.
 // Fails at `where` when no ear is left, as with a polygon that crosses itself.

@@ -205,6 +205,9 @@ TEST(ModelRecipe, RefusesBrokenRecipesWithFileAndLine) {
          "bad.yaml:3: a profile needs at least two points"},
         {"solids:\n  - type: extrusion\n    outline: [[0, 0], [3, 0], [0, 1], [1, 2]]\n",
          "bad.yaml:3: the outline crosses itself"},
+        {"solids:\n  - type: extrusion\n    outline: [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [1, 1], [0, "
+         "1]]\n",
+         "bad.yaml:3: the outline crosses itself"},
         {"solids:\n  - type: extrusion\n    outline: [[0, 0], [1, 0], [1, 1]]\n    depth: 1\n    bevel: "
          "0.45\n",
          "bad.yaml:5: the bevel is too wide"},
