@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -172,12 +173,12 @@ Voice ReadVoice(const DataNode& node) {
 
 // One oscillator cycle's value at `phase` (in cycles).
 float Oscillate(Wave wave, double phase, RandomStream& noise) {
-    const float angle = static_cast<float>(2 * M_PI * (phase - std::floor(phase)));
+    const float angle = 2 * kPi * static_cast<float>(phase - std::floor(phase));
     switch (wave) {
         case Wave::Sine:
             return std::sin(angle);
         case Wave::Triangle:
-            return static_cast<float>(2 / M_PI) * std::asin(std::sin(angle));
+            return 2 / kPi * std::asin(std::sin(angle));
         // A square rounded off at its edges, which keeps it from buzzing harshly.
         case Wave::Square:
             return std::tanh(5 * std::sin(angle)) / std::tanh(5.0f);
