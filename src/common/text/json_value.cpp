@@ -5,6 +5,13 @@
 
 namespace velmora {
 
+jsonValue::jsonValue() = default;
+jsonValue::jsonValue(const jsonValue&) = default;
+jsonValue::jsonValue(jsonValue&&) noexcept = default;
+jsonValue& jsonValue::operator=(const jsonValue&) = default;
+jsonValue& jsonValue::operator=(jsonValue&&) noexcept = default;
+jsonValue::~jsonValue() = default;
+
 void jsonValue::Resolve(std::string_view str) {
     const auto groups = Commonfun::StringApBrackets(str);
     if (groups.size() > 1) {

@@ -17,6 +17,14 @@ public:
     OrderedMap<std::string, jsonValue> m_dicJson;
     std::vector<jsonValue> m_listjson;
 
+    // Out of line: a map of the class inside the class needs the class complete where they are made.
+    jsonValue();
+    jsonValue(const jsonValue&);
+    jsonValue(jsonValue&&) noexcept;
+    jsonValue& operator=(const jsonValue&);
+    jsonValue& operator=(jsonValue&&) noexcept;
+    ~jsonValue();
+
     // Several top-level groups each become a child in `m_listjson` and nothing else is filled;
     // otherwise the entries of the one level go to `m_value`, lists to `m_dicJson`.
     void Resolve(std::string_view str);

@@ -187,7 +187,10 @@ void ReportNotAFloat();  // the twins' shared line for a value that is neither n
 template <class T, class Convert>
 void SetProperties(T& obj, const StringDictionary& dic, int (*toInt)(std::string_view), Convert convert) {
     if constexpr (requires { T::Properties(); }) {
-        for (const auto& [key, value] : dic) {
+        for (const auto& entry : dic) {
+            // Named, not bound: lambdas may not capture structured bindings before C++20's later compilers.
+            const std::string& key = entry.first;
+            const std::string& value = entry.second;
             std::apply(
                 [&](const auto&... property) {
                     auto set = [&](const auto& p) {

@@ -24,7 +24,9 @@ public:
         for (const auto& [key, value] : entries) (*this)[key] = value;
     }
 
-    bool operator==(const OrderedMap&) const = default;
+    // Not a defaulted member: that would need `Value` complete where the map is declared, which a
+    // tree whose nodes hold maps of themselves cannot give.
+    friend bool operator==(const OrderedMap& a, const OrderedMap& b) { return a.entries_ == b.entries_; }
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }

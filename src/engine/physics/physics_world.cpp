@@ -68,7 +68,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
             return std::make_unique<btSphereShape>(desc.radius);
         case ShapeKind::ConvexHull: {
             if (desc.points.empty()) throw std::invalid_argument("a convex hull has no points");
-            for (Vec3 p : desc.points) RequireFinite(p, "a hull point");
+            for (const Vec3& p : desc.points) RequireFinite(p, "a hull point");
             btConvexHullComputer shrunk;
             btScalar done = shrunk.compute(&desc.points[0].x, sizeof(Vec3),
                                            static_cast<int>(desc.points.size()), kMargin, kMostShrink);
@@ -85,7 +85,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
             // A flat or tiny cloud cannot shrink; the margin then pads it.
             if (corners.empty()) corners = desc.points;
             auto hull = std::make_unique<btConvexHullShape>();
-            for (Vec3 p : corners) hull->addPoint(ToBullet(p), false);
+            for (const Vec3& p : corners) hull->addPoint(ToBullet(p), false);
             hull->recalcLocalAabb();
             hull->setMargin(kMargin);
             return hull;

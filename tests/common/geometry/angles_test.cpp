@@ -76,7 +76,7 @@ TEST_F(AnglesOfObjectsTest, AnglesBetweenPlacedObjects) {
 
 TEST_F(AnglesOfObjectsTest, AnInterfaceItemTurnsItsUpAxisToTheTarget) {
     Transform& item = Place({1, 1, 0});
-    for (Vec3 target : {Vec3{4, 5, 0}, Vec3{-2, 1, 0}, Vec3{1, -6, 3}}) {
+    for (const Vec3& target : {Vec3{4, 5, 0}, Vec3{-2, 1, 0}, Vec3{1, -6, 3}}) {
         Commonfun::UILookAtTarget(&item, &Place(target));
         const Vec3 up = item.Up();
         const Vec2 toward = glm::normalize(Vec2(target) - Vec2(1, 1));

@@ -177,9 +177,9 @@ void Fill(Bitmap& image, const Quad& quad) {
                 inside = inside && edge(quad.corners[i], quad.corners[(i + 1) % 4], p) >= 0;
             if (!inside) continue;
             uint8_t* pixel = image.At(x, image.height - 1 - y);
-            pixel[0] = static_cast<uint8_t>(color.r * 255 + 0.5f);
-            pixel[1] = static_cast<uint8_t>(color.g * 255 + 0.5f);
-            pixel[2] = static_cast<uint8_t>(color.b * 255 + 0.5f);
+            pixel[0] = static_cast<uint8_t>(std::lround(color.r * 255));
+            pixel[1] = static_cast<uint8_t>(std::lround(color.g * 255));
+            pixel[2] = static_cast<uint8_t>(std::lround(color.b * 255));
             pixel[3] = 255;
         }
     }

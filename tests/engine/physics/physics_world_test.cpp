@@ -410,7 +410,7 @@ TEST(ConvexHullTest, ReducesACloudToItsOutline) {
     std::vector<Vec3> hull = ConvexHullFromPoints(sphere);
     EXPECT_GE(hull.size(), 20u);
     EXPECT_LE(hull.size(), 32u);
-    for (Vec3 p : hull) EXPECT_NEAR(glm::length(p), 1, 0.01f);
+    for (const Vec3& p : hull) EXPECT_NEAR(glm::length(p), 1, 0.01f);
 
     std::vector<Vec3> cube;
     for (int i = 0; i < 8; ++i) cube.emplace_back(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -33,8 +35,9 @@ Rgb AtLogical(const Bitmap& bitmap, float x, float y) {
 }
 
 void ExpectNear(Rgb actual, Color expected, const char* what) {
-    const Rgb e{static_cast<int>(expected.r * 255 + 0.5f), static_cast<int>(expected.g * 255 + 0.5f),
-                static_cast<int>(expected.b * 255 + 0.5f)};
+    const Rgb e{static_cast<int>(std::lround(expected.r * 255)),
+                static_cast<int>(std::lround(expected.g * 255)),
+                static_cast<int>(std::lround(expected.b * 255))};
     EXPECT_NEAR(actual.r, e.r, 2) << what;
     EXPECT_NEAR(actual.g, e.g, 2) << what;
     EXPECT_NEAR(actual.b, e.b, 2) << what;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -135,8 +137,8 @@ Bitmap Rasterize(const std::vector<Quad>& quads, int width, int height) {
                 const Color color = quad.colors[0];
                 const float channels[3] = {color.r, color.g, color.b};
                 for (int i = 0; i < 3; ++i) {
-                    pixel[i] =
-                        static_cast<uint8_t>(pixel[i] * (1 - color.a) + channels[i] * 255 * color.a + 0.5f);
+                    pixel[i] = static_cast<uint8_t>(
+                        std::lround(pixel[i] * (1 - color.a) + channels[i] * 255 * color.a));
                 }
                 pixel[3] = 255;
             }
