@@ -41,11 +41,15 @@ struct RoutineState {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        std::shared_ptr<RoutineState> state = std::make_shared<RoutineState>();
+        // Owned by the `Routine` and the lists that run it; the state owns this frame in turn, so the
+        // promise may not own the state.
+        RoutineState* state = nullptr;
 
         Routine get_return_object() {
-            state->handle = std::coroutine_handle<promise_type>::from_promise(*this);
-            return Routine(state);
+            auto shared = std::make_shared<RoutineState>();
+            shared->handle = std::coroutine_handle<promise_type>::from_promise(*this);
+            state = shared.get();
+            return Routine(std::move(shared));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
