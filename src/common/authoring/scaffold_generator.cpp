@@ -57,15 +57,19 @@ std::string IntLiteral(int value) {
 struct SavedKind {
     std::string_view lower;  // as the sheet may write it, after blanks and letter case go
     std::string_view cpp;
-    std::string_view suffix;  // of GetX and SetX
-    int components;           // of a vector; 0 for the rest
+    std::string_view get;
+    std::string_view set;
+    int components;  // of a vector; 0 for the rest
 };
 
 constexpr SavedKind kSavedKinds[] = {
-    {"float", "float", "Float", 0},         {"int", "int", "Int", 0},
-    {"string", "std::string", "String", 0}, {"bool", "bool", "Bool", 0},
-    {"vector2", "Vec2", "Vector2", 2},      {"vector3", "Vec3", "Vector3", 3},
-    {"vector4", "Vec4", "Vector4", 4},
+    {"float", "float", "GetFloat", "SetFloat", 0},
+    {"int", "int", "GetInt", "SetInt", 0},
+    {"string", "std::string", "GetString", "SetString", 0},
+    {"bool", "bool", "GetBool", "SetBool", 0},
+    {"vector2", "Vec2", "GetVector2", "SetVector2", 2},
+    {"vector3", "Vec3", "GetVector3", "SetVector3", 3},
+    {"vector4", "Vec4", "GetVector4", "SetVector4", 4},
 };
 
 const SavedKind* FindKind(const std::string& cell) {
@@ -79,14 +83,14 @@ const SavedKind* FindKind(const std::string& cell) {
 }
 
 std::string DefaultValue(const SavedKind& kind, const std::string& cell, size_t row) {
-    if (kind.suffix == "String") return authoring::CppString(cell);
-    if (kind.suffix == "Bool") return cell == "1" ? "true" : "false";
-    if (kind.suffix == "Int") {
+    if (kind.lower == "string") return authoring::CppString(cell);
+    if (kind.lower == "bool") return cell == "1" ? "true" : "false";
+    if (kind.lower == "int") {
         const std::optional<int> value = authoring::ParseIntCell(cell);
         if (cell.empty() || !value) Fail(row, 2, fmt::format("\"{}\" is not a 32-bit integer", cell));
         return IntLiteral(*value);
     }
-    if (kind.suffix == "Float") {
+    if (kind.lower == "float") {
         const std::optional<float> value = authoring::ParseFloatCell(cell);
         if (cell.empty() || !value) Fail(row, 2, fmt::format("\"{}\" is not a number", cell));
         return FloatLiteral(*value);
@@ -188,11 +192,11 @@ Lines WriteLocalData(const SheetCells& data) {
         const std::string key = authoring::CppString("LocalKey" + name);
         const std::string cpp(kind->cpp);
         const std::string parameter =
-            kind->components > 0 || kind->suffix == "String" ? "const " + cpp + "& value" : cpp + " value";
-        lines.push_back(fmt::format("inline {} {}() {{ return Get{}({}, {}); }}{}", cpp, name, kind->suffix,
-                                    key, DefaultValue(*kind, row[2], r), Comment(row[3])));
+            kind->components > 0 || kind->lower == "string" ? "const " + cpp + "& value" : cpp + " value";
+        lines.push_back(fmt::format("inline {} {}() {{ return {}({}, {}); }}{}", cpp, name, kind->get, key,
+                                    DefaultValue(*kind, row[2], r), Comment(row[3])));
         lines.push_back(
-            fmt::format("inline void Set{}({}) {{ Set{}({}, value); }}", name, parameter, kind->suffix, key));
+            fmt::format("inline void Set{}({}) {{ {}({}, value); }}", name, parameter, kind->set, key));
     }
     Append(lines, {"", "}  // namespace velmora::LocalData"});
     return lines;

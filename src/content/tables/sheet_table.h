@@ -33,10 +33,10 @@ public:
     using Dic = OrderedMap<int, Row*>;
 
     static inline RunStatic<std::vector<Dic>> ListDic;
-    static inline RunStatic<bool> isReslove{false};
+    static inline RunStatic<bool> isReslove{false};  // 释放解析过
 
     // The first sheet that holds the id answers; none writes the miss line.
-    static Row* GetInfoById(int id) {
+    static Row* GetInfoById(int id) {  // 根据ID获取信息
         Reslove();
         for (Dic& dic : *ListDic) {
             if (const auto found = dic.find(id); found != dic.end()) return found->second;
@@ -46,21 +46,21 @@ public:
     }
 
     // Throws std::out_of_range for a sheet that does not exist.
-    static Row* GetInfoBySheetId(int sheet, int id) {
+    static Row* GetInfoBySheetId(int sheet, int id) {  // 根据表格ID获取信息
         Dic& dic = GetDic(sheet);
         const auto found = dic.find(id);
         return found != dic.end() ? found->second : nullptr;
     }
 
     // A new list in the sheet's row order; throws std::out_of_range for a sheet that does not exist.
-    static std::vector<Row*> GetAllInfo(int index = 1) {
+    static std::vector<Row*> GetAllInfo(int index = 1) {  // 根据一个表全部信息
         std::vector<Row*> rows;
         for (const auto& entry : GetDic(index)) rows.push_back(entry.second);
         return rows;
     }
 
     // The live map of one sheet; throws std::out_of_range for a sheet that does not exist.
-    static Dic& GetDic(int index = 1) {
+    static Dic& GetDic(int index = 1) {  // 获取一个表的字典
         Reslove();
         if (index < 0 || static_cast<size_t>(index) >= ListDic->size()) {
             throw std::out_of_range(std::string(Row::TableName) + " has no sheet " + std::to_string(index));
@@ -73,7 +73,7 @@ private:
         if (isReslove) return;
         const std::string name(Row::TableName);
         const std::optional<std::string> text = *sheetAssetSource ? (*sheetAssetSource)(name) : std::nullopt;
-        std::vector<Dic> dics(1);
+        std::vector<Dic> dics(1);  // 占位空表
         std::deque<std::vector<Row>> sheets;
         if (text) {
             for (const auto& source : ReadSheetAsset(*text, name + ".asset").sheets) {

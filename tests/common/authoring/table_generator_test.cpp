@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/text/sheet_asset.h"
 
 namespace velmora {
@@ -159,6 +161,13 @@ TEST(TableGeneratorTest, NoCellBecomesCode) {
             << cells[1][1] << cells[2][1];
     }
     EXPECT_THROW(Commonfun::WriteCSScript(sheet("", "m_x", "int"), "T-1", 1), std::invalid_argument);
+    const Lines withMembers =
+        Commonfun::WriteCSScript(sheet("", "m_x", "int"), "Mat", 1, "content/tables/mat_members.h");
+    EXPECT_NE(std::find(withMembers.begin(), withMembers.end(), "#include \"content/tables/mat_members.h\""),
+              withMembers.end());
+    EXPECT_NE(std::find(withMembers.begin(), withMembers.end(),
+                        "struct MatInfo : SheetTable<MatInfo>, MatInfoMembers {"),
+              withMembers.end());
     EXPECT_THROW(Commonfun::WriteCSScript(sheet("", "m_x", "int"), "T", 1, "x\"\n#include <y>"),
                  std::invalid_argument);
 
