@@ -63,7 +63,7 @@ void CheckCell(Checker& checker, std::string where, std::string_view type, const
     } else if (type == "float") {
         if (!IsFloat(cell)) malformed("a number", cell, "0");
     } else if (type == "bool") {
-        if (cell != "" && cell != "0" && cell != "1") {
+        if (!cell.empty() && cell != "0" && cell != "1") {
             checker.Warn(where, fmt::format("\"{}\" is not 0 or 1; it is written as it stands", cell));
         }
     } else if (type == "List<int>" || type == "List<bool>") {
