@@ -220,6 +220,7 @@ int RunAuthor(const std::vector<std::string>& args, std::ostream& out, std::ostr
     CLI::App app{
         "Velmora's authoring tools: sheet tables, save-store accessors, the index loader, panel "
         "scaffolds and image padding."};
+    app.name("velmora-author");
     app.require_subcommand(1);
     std::string file;
     std::string outDir;
