@@ -1,0 +1,7 @@
+#pragma once
+
+namespace velmora::Commonfun {
+
+void PlayAudio(int id);
+
+}  // namespace velmora::Commonfun

@@ -1,0 +1,76 @@
+#include "common/authoring/workbook.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/data_node.h"
+
+namespace velmora {
+namespace {
+
+const std::string kOut = VELMORA_AUTHORING_OUT;
+
+TEST(WorkbookTest, ReadsAWorkbookASpreadsheetLibrarySaved) {
+    const Workbook book = ReadWorkbook(kOut + "/Sample.xlsx");
+    EXPECT_EQ(book.sheetNames, (std::vector<std::string>{"Levels", "Extra"}));
+    ASSERT_EQ(book.sheets.size(), 2u);
+    const SheetCells& levels = book.sheets[0];
+    ASSERT_EQ(levels.size(), 13u);
+    for (const auto& row : levels) EXPECT_EQ(row.size(), 12u);
+    EXPECT_EQ(levels[1][0], "m_Id");
+    EXPECT_EQ(levels[2][6], "List<int>");
+    // Numbers as short as they read back, booleans as 1 or 0, empty cells empty.
+    EXPECT_EQ(levels[3], (std::vector<std::string>{"1", "plain", "1.5", "1", "1,2", "1,2", "1,,2", "1,0,1",
+                                                   "0.5,1", "a,\"b,c\",d", "1,2,3", "7.25"}));
+    EXPECT_EQ(levels[4][2], "2");
+    EXPECT_EQ(levels[5][2], "-0.25");
+    EXPECT_EQ(levels[4][4], "");
+    EXPECT_EQ(levels[8][1], "line\nbreak");
+    EXPECT_EQ(levels[10][1], "你好 world");
+    EXPECT_EQ(book.sheets[1][4][1], "ten");
+}
+
+TEST(WorkbookTest, ReadsWorkbooksAsOtherProgramsWriteThem) {
+    // Prefixed names, parts found through their relations, shared and inline strings, rich-text runs
+    // with a phonetic guide, escaped characters, left-out cells and rows, and sheets listed in another
+    // order than their parts.
+    const Workbook book = ReadWorkbook(kOut + "/odd.xlsx");
+    EXPECT_EQ(book.sheetNames, (std::vector<std::string>{"First", "Second"}));
+    const SheetCells expected = {
+        {"shared", "", "rich text ", ""},
+        {"", "", "", ""},
+        {"4", "0.0015", "1", "inline"},
+        {"", "a\rb_x0041_", "  ", "formula"},
+    };
+    EXPECT_EQ(book.sheets[0], expected);
+    EXPECT_EQ(book.sheets[1], (SheetCells{{"", ""}, {"", "-12"}}));
+}
+
+TEST(WorkbookTest, BrokenFilesAreNamed) {
+    for (const std::string& file : {kOut + "/damaged.xlsx", kOut + "/missing.xlsx", kOut + "/Sample.csv"}) {
+        try {
+            ReadWorkbook(file);
+            ADD_FAILURE() << file;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(file, 0), 0u) << error.what();
+        }
+    }
+    // Not a zip at all, and a zip without a workbook.
+    EXPECT_THROW(ParseXlsx("plain text", "x.xlsx"), ContentError);
+}
+
+TEST(WorkbookTest, ReadsTabSeparatedSheets) {
+    const Workbook book = ParseTsv(
+        "\xEF\xBB\xBF"
+        "a\tb\r\nc\n\n\n\fSecond \nx\ty\tz\n",
+        "t.tsv");
+    EXPECT_EQ(book.sheetNames, (std::vector<std::string>{"Sheet1", "Second"}));
+    EXPECT_EQ(book.sheets[0], (SheetCells{{"a", "b"}, {"c"}}));
+    EXPECT_EQ(book.sheets[1], (SheetCells{{"x", "y", "z"}}));
+
+    const Workbook named = ParseTsv("\fOnly\n1\t\t\n", "t.tsv");
+    EXPECT_EQ(named.sheetNames, (std::vector<std::string>{"Only"}));
+    EXPECT_EQ(named.sheets[0], (SheetCells{{"1", "", ""}}));
+}
+
+}  // namespace
+}  // namespace velmora
