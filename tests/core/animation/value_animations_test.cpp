@@ -12,6 +12,7 @@
 #include "engine/graphics/scene_graphics.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
+#include "engine/ui/widgets.h"
 #include "tests/core/animation/ani_fixture.h"
 
 namespace velmora {
@@ -403,6 +404,25 @@ TEST_F(AniTest, ASyncedTurnFollowsTheSharedWaveAndStillEndsOnTime) {
     // The wave is 1 at the clock's start and has hardly moved after a quarter second.
     EXPECT_NEAR(go.GetTransform().EulerAngles().z, 90 * (1 - 2 * 0.0002f * 0.25f), 0.01f);
     EXPECT_THAT(calls, ElementsAre("done@4"));
+}
+
+TEST_F(AniTest, ScrollRunsDriveOneNormalisedPositionEach) {
+    go.AddComponent<RectLayout>().sizeDelta = {100, 100};
+    SceneObject& contentObject = world.CreateObject("content", &go);
+    RectLayout& content = contentObject.AddComponent<RectLayout>();
+    content.sizeDelta = {300, 500};
+    ScrollView& view = go.AddComponent<ScrollView>();
+    view.content = &content;
+    view.horizontal = true;
+    view.SetNormalizedPosition({0.25f, 0.75f});
+    AniScrollRectHor::Create(view, 0.0f, 1.0f, 0.25f);
+    Frames(2);
+    EXPECT_NEAR(view.NormalizedPosition().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(view.NormalizedPosition().y, 0.75f, 1e-4f);
+    AniScrollRectVer::Create(view, 1.0f, 0.0f, 0.25f);
+    Frames(4);
+    EXPECT_NEAR(view.NormalizedPosition().x, 1, 1e-4f);
+    EXPECT_NEAR(view.NormalizedPosition().y, 0, 1e-4f);
 }
 
 }  // namespace
