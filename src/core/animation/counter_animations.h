@@ -2,10 +2,9 @@
 
 #include "core/animation/ani_base.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/graphics.h"
 
 namespace velmora {
-
-class Label;
 
 // How a number of seconds is shown: "MM:SS" below an hour, "HH:MM:SS", or that with the days in front.
 enum class CDFormat { MMSS = 0, HHMMSS = 1, DHHMMSS = 2 };

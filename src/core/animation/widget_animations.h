@@ -6,15 +6,14 @@
 #include "core/animation/ani_base.h"
 #include "engine/base/math.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/widgets.h"
 
 namespace velmora {
 
-class CanvasGroup;
-class Image;
-class Label;
 class LightSource;
 class MaterialAsset;
-class ScrollView;
 
 // Widget, light and material values. Each `Create` takes the widget first and puts the component on
 // the widget's object; `tail...` is the common tail of `AniTail`. A widget destroyed while its object
