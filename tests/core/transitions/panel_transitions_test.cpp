@@ -73,6 +73,7 @@ TEST_F(TransitionTest, AClosingPanelShrinksFadesAndGoesAFrameAfterArrivingAlsoAt
     Frames(3);
     EXPECT_EQ(Scale(), 0.7f) << "arrived in the frame that reached 0.2 s";
     EXPECT_EQ(Alpha(), 0);
+    EXPECT_TRUE(group.interactable && group.blocksRaycasts) << "its buttons answer until it goes";
     EXPECT_TRUE(journal.empty());
     Frames(1);
     EXPECT_THAT(journal, ElementsAre("RemoveEvent@5", "DestroyCallBack@5", "Destroy@5"));
