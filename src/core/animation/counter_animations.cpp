@@ -60,9 +60,7 @@ void AniRollGold::Request(int start, int end, AniTail tail) {
         SceneObject* object = owner.Get();
         if (!object) return;
         Shop<AniRollGold>(*object);
-        Launch(*object, [&](AniRollGold& made) {
-            made.PlayValue(static_cast<float>(start), static_cast<float>(end), tail);
-        });
+        Launch(*object, [&](AniRollGold& made) { made.OnPlay(start, end, tail); });
     };
     DelayFunction::Static_FrameFun(begin, owner);
 }
