@@ -6,7 +6,9 @@
 
 namespace velmora {
 
-struct AddressableBase {
+#define VELMORA_HAS_ADDRESSABLE_BASE
+class AddressableBase {
+public:
     virtual ~AddressableBase() = default;
 };
 

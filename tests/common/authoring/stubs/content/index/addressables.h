@@ -8,6 +8,13 @@
 
 namespace velmora {
 
+#ifndef VELMORA_HAS_ADDRESSABLE_BASE
+class AddressableBase {
+public:
+    virtual ~AddressableBase() = default;
+};
+#endif
+
 struct ResourcePrefabs : AddressableBase {};
 struct ResourceSpriteAtlas : AddressableBase {};
 
