@@ -57,7 +57,8 @@ void ObjectPools::Despawn(SceneObject& object) {
 int ObjectPools::IdleCount(std::string_view templateName) const {
     const auto idle = idle_.find(templateName);
     if (idle == idle_.end()) return 0;
-    return static_cast<int>(std::count_if(idle->second.begin(), idle->second.end(), [](const Ref<SceneObject>& object) { return bool(object); }));
+    return static_cast<int>(std::count_if(idle->second.begin(), idle->second.end(),
+                                          [](const Ref<SceneObject>& object) { return bool(object); }));
 }
 
 ObjectPools* Pools::Get() {

@@ -69,13 +69,15 @@ TEST_F(PathTest, ADropWithoutRiseToItsOwnHeightStaysLevelAndStraight) {
     SceneObject& piece = world.CreateObject("piece");
     piece.GetTransform().SetPosition({1, 2, 3});
     AniBezierDrop::Create(piece, 0, 2, 5, 0.25f, 0, Noting("done"));
+    // Copied: the run removes itself when it arrives.
     const AniBezierDrop& drop = *piece.GetComponent<AniBezierDrop>();
-    const Vec3 reach = drop.m_end - drop.m_start;
+    const Vec3 start = drop.m_start;
+    const Vec3 reach = drop.m_end - start;
     EXPECT_GE(glm::length(reach), 5 * std::sqrt(0.7f) - 1e-3f);
     EXPECT_LE(glm::length(reach), 5 + 1e-3f);
     for (int frame = 0; frame < 4; ++frame) {
         Frames(1);
-        const Vec3 at = piece.GetTransform().Position() - drop.m_start;
+        const Vec3 at = piece.GetTransform().Position() - start;
         EXPECT_NEAR(at.y, 0, 1e-4f);
         EXPECT_NEAR(at.x * reach.z - at.z * reach.x, 0, 1e-3f) << "off the straight line";
     }

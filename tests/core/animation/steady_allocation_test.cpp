@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "core/animation/counter_animations.h"
 #include "core/animation/position_animations.h"
@@ -13,25 +14,13 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
 #include "tests/core/animation/ani_fixture.h"
-
-// The test binary's operator new already hands every request to malloc; this counts those requests
-// while `countingMallocs` is set and serves them from the C library's own allocator.
-extern "C" void* __libc_malloc(std::size_t size);
-
-namespace {
-bool countingMallocs = false;
-long mallocs = 0;
-}  // namespace
-
-extern "C" void* malloc(std::size_t size) {
-    if (countingMallocs) ++mallocs;
-    return __libc_malloc(size);
-}
+#include "tests/support/allocation_counter.h"
 
 namespace velmora {
 namespace {
 
 TEST_F(AniTest, RunningAnimationsAndPanelMotionsAllocateNothingFrameByFrame) {
+    if (!AllocationCounter::Works()) GTEST_SKIP() << "the sanitizers' allocator cannot be counted";
     Image& image = go.AddComponent<Image>();
     SceneObject& text = world.CreateObject("text");
     Label& label = text.AddComponent<Label>();
@@ -60,7 +49,7 @@ TEST_F(AniTest, RunningAnimationsAndPanelMotionsAllocateNothingFrameByFrame) {
 
     FrameTimes& times = engine.Get().MutableTimes();
     const Vec3 before = go.GetTransform().LocalPosition();
-    countingMallocs = true;
+    std::optional<AllocationCounter> counter(std::in_place);
     for (int frame = 0; frame < 3000; ++frame) {
         times.deltaTime = times.unscaledDeltaTime = 1.0f / 60;
         times.time += times.deltaTime;
@@ -70,12 +59,12 @@ TEST_F(AniTest, RunningAnimationsAndPanelMotionsAllocateNothingFrameByFrame) {
         open.OnUpdate();
         close.OnUpdate();
     }
-    const long steady = mallocs;
+    const long steady = counter->Count();
     int* volatile probe = new int(1);
     delete probe;
-    countingMallocs = false;
+    EXPECT_EQ(counter->Count(), 1) << "the counter counts";
+    counter.reset();
     EXPECT_EQ(steady, 0);
-    EXPECT_EQ(mallocs, 1) << "the counter counts";
     EXPECT_NE(go.GetTransform().LocalPosition(), before) << "the runs did run";
     EXPECT_NE(label.text, "");
     EXPECT_EQ(countdown.text.substr(0, 7), "02:45:4") << "the countdown ticked";

@@ -1,38 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "core/timing/delay_function.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_engine.h"
-
-// Counts the heap allocations of this test binary while `counting` is set.
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace velmora {
 namespace {
@@ -40,6 +11,7 @@ namespace {
 using Hub = DelayFunction;
 
 TEST(HubAllocationTest, ASteadyTickAllocatesNothing) {
+    if (!AllocationCounter::Works()) GTEST_SKIP() << "the sanitizers' allocator cannot be counted";
     LogCapture log;
     TestEngine engine;
     World& world = engine.GetWorld();
@@ -67,14 +39,17 @@ TEST(HubAllocationTest, ASteadyTickAllocatesNothing) {
     FrameTimes& times = engine.Get().MutableTimes();
     const int callsBefore = calls;
     const float sumBefore = sum;
-    counting = true;
-    for (int frame = 0; frame < 2000; ++frame) {
-        times.deltaTime = times.unscaledDeltaTime = 1.0f / 60;
-        times.time += times.deltaTime;
-        times.unscaledTime += times.unscaledDeltaTime;
-        hub.OnUpdate();
+    long allocations = -1;
+    {
+        const AllocationCounter counter;
+        for (int frame = 0; frame < 2000; ++frame) {
+            times.deltaTime = times.unscaledDeltaTime = 1.0f / 60;
+            times.time += times.deltaTime;
+            times.unscaledTime += times.unscaledDeltaTime;
+            hub.OnUpdate();
+        }
+        allocations = counter.Count();
     }
-    counting = false;
     EXPECT_EQ(allocations, 0);
     EXPECT_GT(calls - callsBefore, 3000) << "the entries did run";
     EXPECT_GT(sum, sumBefore);

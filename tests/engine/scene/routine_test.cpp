@@ -12,7 +12,9 @@ namespace {
 
 class Runner : public Component {
 public:
-    std::vector<std::string> steps;
+    // Kept by the test, so that it can be read after the runner is gone.
+    std::shared_ptr<std::vector<std::string>> journal = std::make_shared<std::vector<std::string>>();
+    std::vector<std::string>& steps = *journal;
 
     Routine Child() {
         steps.push_back("child starts");
@@ -68,9 +70,10 @@ TEST_F(RoutineTest, EndsWithDeactivationStopAndDestruction) {
     engine.RunFor(1);
     EXPECT_EQ(runner.steps.size(), 2u);
     runner.StartRoutine(runner.Main());
+    const auto journal = runner.journal;
     world.Destroy(runner.Object());
     engine.RunFor(1);
-    EXPECT_EQ(runner.steps.size(), 3u);
+    EXPECT_EQ(journal->size(), 3u);
 }
 
 TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
