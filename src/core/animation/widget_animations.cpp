@@ -22,7 +22,7 @@ void AniAlphaCanvasGroup::MyUpdata(float value) {
 }
 
 void AniAlphaImage::MyUpdata(float value) {
-    if (Image* image = m_image.Get()) image->color = Color(1, 1, 1, value);
+    if (Image* image = m_image.Get()) image->color = Color{1, 1, 1, value};
 }
 
 void AniImageFill::MyUpdata(float value) {
