@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "content/catalogue/engine_sources.h"
 #include "content/catalogue/load_manager.h"
 #include "content/catalogue/resource_info.h"
 #include "content/catalogue/resource_item_info.h"
@@ -319,6 +320,30 @@ TEST(ResourceItemInfoRows, FollowFromTheAssetTree) {
     const ResourceItemInfo missing(root / "Assets/Prefabs/None.prefab", root.Path(), taken);
     EXPECT_EQ(missing.id, "");
     EXPECT_EQ(taken.size(), 2u);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(CatalogueTest, TheEngineFindsCataloguedContentAndNothingElse) {
+    WriteCatalogue({{"Box", "Prefabs", "PrefabsItem"}, {"star", "Sprite", "SpriteUI"}});
+    WriteContainer("PrefabsItem", "ResourcePrefabs", {{"Box", "P/Box.yaml"}});
+    Write("P/Box.yaml", "name: Box\n");
+    WriteSprite("star");
+    WriteContainer("SpriteUI", "ResourceSprite", {{"star", "Sprite/star.yaml"}});
+    InstallCatalogueSources();
+
+    EXPECT_TRUE(engine.GetWorld().HasTemplate("Box"));
+    EXPECT_FALSE(engine.GetWorld().HasTemplate("star"));
+    EXPECT_FALSE(engine.GetWorld().HasTemplate("Nothing"));
+    EXPECT_EQ(engine.GetWorld().Instantiate("Box").Name(), "Box");
+    EXPECT_TRUE(ResolveSprite("star"));
+    EXPECT_FALSE(ResolveSprite("Nothing"));
+    EXPECT_EQ(Graphics::FindMesh("Nothing"), nullptr);
+    EXPECT_EQ(log.Count("失败"), 0);
 }
 
 }  // namespace

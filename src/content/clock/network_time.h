@@ -20,8 +20,9 @@ namespace velmora {
 // scaled time on the timer hub, which must exist before it starts.
 class NetworkTime : public MyBehaviour {
 public:
-    // The server base that new clock components ask, "/getTime" appended. Empty: the answer comes
-    // from the device's clock, through the same asynchronous road as a server's.
+    // The server base that new clock components ask, "/getTime" appended; a deployment's base
+    // looks like "http://time.example:8080/levelData". Empty: the answer comes from the device's
+    // clock, through the same asynchronous road as a server's.
     static inline RunStatic<std::string> ServerBase;
     // Called by the one-second tick.
     static inline RunStatic<std::function<void()>> OnSecond;
