@@ -346,5 +346,21 @@ TEST_F(CatalogueTest, TheEngineFindsCataloguedContentAndNothingElse) {
     EXPECT_EQ(log.Count("失败"), 0);
 }
 
+TEST_F(CatalogueTest, TheLoaderSettingsAreReadOnce) {
+    Write("ResourceLoadType.asset",
+          "AndroidURL: http://content.example/android/\nIOSURL: http://content.example/ios/\n");
+    ASSERT_NE(ResourceLoadType::i(), nullptr);
+    EXPECT_EQ(ResourceLoadType::i()->AndroidURL, "http://content.example/android/");
+    EXPECT_EQ(ResourceLoadType::i()->IOSURL, "http://content.example/ios/");
+    EXPECT_EQ(*ResourceLoadType::m_type, 0);
+}
+
+TEST_F(CatalogueTest, MissingLoaderSettingsStayMissingForTheRun) {
+    EXPECT_EQ(ResourceLoadType::i(), nullptr);
+    Write("ResourceLoadType.asset", "AndroidURL: late\n");
+    EXPECT_EQ(ResourceLoadType::i(), nullptr);
+    EXPECT_EQ(log.Count("ResourceLoadType.asset"), 1);
+}
+
 }  // namespace
 }  // namespace velmora
