@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/component/my_behaviour.h"
+#include "engine/base/run_static.h"
+#include "engine/scene/delegate.h"
+#include "engine/scene/type_registry.h"
+
+namespace velmora {
+
+// Preloads the index containers of the game's groups into `LoadManager::m_abIndex`, asynchronously.
+// The counts run over the whole process; the completion runs once the finished loads catch up with
+// the started ones, whether each load succeeded or not.
+class LoadAddressables {
+public:
+    static inline RunStatic<Delegate<void()>> fun;
+    static inline RunStatic<int> count{0};
+    static inline RunStatic<int> Finishcount{0};
+
+    // Starts the loads of all the game's groups, then waits for them to finish before `action` runs.
+    static void Load(const Delegate<void()>& action);
+};
+
+// Preloads the panels' group alone: no counting, no completion.
+class LoadAddressables1 {
+public:
+    static void Load();
+};
+
+// Switches the game to the preloaded containers before its first frame; `Finish` ends the
+// asynchronous start by loading `newScene`.
+class AsynchAddressables : public MyBehaviour {
+public:
+    std::string newScene;
+
+    static void Describe(TypeBuilder<AsynchAddressables>& type);
+
+    void OnStart() override;
+    void Finish();
+};
+
+}  // namespace velmora

@@ -1,0 +1,156 @@
+#include "content/clock/network_time.h"
+
+#include <charconv>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "common/text/time_texts.h"
+#include "content/save/local_data.h"
+#include "core/log/my_debug.h"
+#include "core/timing/delay_function.h"
+#include "engine/host/service_modules.h"
+#include "engine/net/http_client.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/time.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kRequestTimeout = 2;
+
+float SinceBase() {
+    return static_cast<float>(Time::UnscaledNow()) - *NetworkTime::GameTime;
+}
+
+// A decimal integer with blanks around it at most.
+std::optional<int64_t> DecimalSeconds(std::string_view body) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const size_t first = body.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    body = body.substr(first, body.find_last_not_of(kBlanks) - first + 1);
+    if (body.front() == '+') body.remove_prefix(1);
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (error != std::errc() || end != body.data() + body.size() || body.empty()) return std::nullopt;
+    return value;
+}
+
+int64_t DeviceSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Starts one request; `answer` is filled when it ends. Without a web module the attempt fails.
+void Ask(const std::string& base, const std::shared_ptr<std::optional<HttpResult>>& answer) {
+    HttpModule* http = Engine::Exists() ? Engine::Current().Module<HttpModule>() : nullptr;
+    if (!http) {
+        *answer = HttpResult{false, 0, "", "no web requests in this engine"};
+        return;
+    }
+    if (base.empty()) {
+        http->Client().Later([answer] {
+            *answer = HttpResult{true, 200, std::to_string(DeviceSeconds()), ""};
+        });
+        return;
+    }
+    HttpOptions options;
+    options.timeoutSeconds = kRequestTimeout;
+    http->Client().Get(base + "/getTime", options, [answer](const HttpResult& result) { *answer = result; });
+}
+
+}  // namespace
+
+int NetworkTime::Now() {
+    const auto low = static_cast<uint32_t>(static_cast<uint64_t>(*TimeStart));
+    return static_cast<int32_t>(low + static_cast<uint32_t>(static_cast<int>(SinceBase())));
+}
+
+double NetworkTime::Nowf() {
+    return static_cast<double>(*TimeStart) + static_cast<double>(SinceBase());
+}
+
+int NetworkTime::DayNow() {
+    return static_cast<int>((static_cast<int64_t>(Now()) + 28800) % 86400);
+}
+
+int NetworkTime::Zore() {
+    return Now() / 86400 * 86400 + 57600;
+}
+
+void NetworkTime::SetTestTime(int second) {
+    TimeStart = *TimeStart + second;
+    SetisServerTimeBefore(true);
+}
+
+bool NetworkTime::isServerTimeBefore() {
+    return LocalData::GetBool(LocalKey::isServerTimeBefore, false);
+}
+
+void NetworkTime::SetisServerTimeBefore(bool value) {
+    LocalData::SetBool(LocalKey::isServerTimeBefore, value);
+}
+
+int NetworkTime::ServerTimeBefore() const {
+    return LocalData::GetInt(LocalKey::ServerTimeBefore, 0);
+}
+
+void NetworkTime::SetServerTimeBefore(int value) {
+    LocalData::SetInt(LocalKey::ServerTimeBefore, value);
+}
+
+int NetworkTime::LastWeekClearTime() const {
+    return LocalData::GetInt(LocalKey::LastWeekClearTime, 0);
+}
+
+void NetworkTime::SetLastWeekClearTime(int value) {
+    LocalData::SetInt(LocalKey::LastWeekClearTime, value);
+}
+
+void NetworkTime::OnStart() {
+    if (isServerTimeBefore()) {
+        GameTime = static_cast<float>(Time::UnscaledNow());
+        TimeStart = ServerTimeBefore();
+    }
+    StartRoutine(getSTime());
+    const Ref<SceneObject> owner(Object());
+    DelayFunction::Static_RunFunctionLoop({this, &NetworkTime::OnCountDown}, owner, 1, 0);
+    DelayFunction::Static_RunFunctionLoop({this, &NetworkTime::SaveTime}, owner, 3, 0);
+}
+
+Routine NetworkTime::getSTime() {
+    auto answer = std::make_shared<std::optional<HttpResult>>();
+    Ask(URL, answer);
+    co_await Wait::Until([answer] { return answer->has_value(); });
+    const std::optional<int64_t> seconds = (*answer)->ok ? DecimalSeconds((*answer)->body) : std::nullopt;
+    if (!seconds) {
+        StartRoutine(getSTime());
+        co_return;
+    }
+    SetisServerTimeBefore(true);
+    GameTime = static_cast<float>(Time::UnscaledNow());
+    TimeStart = *seconds;
+    if (LocalData::LaunchTime() == 0) LocalData::SetLaunchTime(static_cast<int>(*seconds));
+    MyDebug::LogCyan(std::string("网络时间加载完毕"));
+}
+
+void NetworkTime::OnCountDown() {
+    if (*OnSecond) (*OnSecond)();
+}
+
+void NetworkTime::SaveTime() {
+    using namespace std::chrono;
+    if (Commonfun::TimestampToDay(ServerTimeBefore()) < Commonfun::TimestampToDay(Now()))
+        MyDebug::LogYellow("换天重刷数据");
+    SetServerTimeBefore(Now());
+    if (LastWeekClearTime() == 0) SetLastWeekClearTime(Now());
+    const local_seconds stamp = CommonFunction::TimestampToDateTime(LastWeekClearTime());
+    const local_seconds now = CommonFunction::TimestampToDateTime(Now());
+    const local_days today = floor<days>(now);
+    const int weekday = static_cast<int>(std::chrono::weekday(today).c_encoding());
+    const local_days referenceMonday = today + days(1 - weekday);
+    if (stamp < referenceMonday) SetLastWeekClearTime(Now() + 129600);
+}
+
+}  // namespace velmora

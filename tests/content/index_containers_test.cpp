@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/catalogue/index_containers.h"
+#include "content/catalogue/load_addressables.h"
+#include "content/catalogue/load_manager.h"
+#include "content/catalogue/resource_info.h"
+#include "core/log/my_debug.h"
+#include "tests/content/content_fixture.h"
+
+namespace velmora {
+namespace {
+
+const std::vector<std::pair<std::string, std::string>> kGroups = {
+    {"AnimationClip", "ResourceAnimationClip"},
+    {"AudioClip", "ResourceAudioClip"},
+    {"Font", "ResourceFont"},
+    {"MaterialsItemMatMat18", "ResourceMaterials"},
+    {"MaterialsSpine", "ResourceMaterials"},
+    {"Materials", "ResourceMaterials"},
+    {"PrefabsAnimation", "ResourcePrefabs"},
+    {"PrefabsEffect", "ResourcePrefabs"},
+    {"PrefabsItem", "ResourcePrefabs"},
+    {"PrefabsPanel", "ResourcePrefabs"},
+    {"PrefabsRoller", "ResourcePrefabs"},
+    {"PrefabsSpine", "ResourcePrefabs"},
+    {"Prefabs", "ResourcePrefabs"},
+    {"ScriptableObjectAudio", "ResourceScriptableObject"},
+    {"ScriptableObjectExcel", "ResourceScriptableObject"},
+    {"ScriptableObject", "ResourceScriptableObject"},
+    {"SkeletonDataAsset", "ResourceSkeletonDataAsset"},
+    {"SpriteUI", "ResourceSprite"},
+    {"Sprite", "ResourceSprite"},
+    {"SpriteAtlasMain", "ResourceSpriteAtlas"},
+};
+
+using IndexContainerTest = ContentTest;
+
+TEST_F(IndexContainerTest, ANameListedTwiceGivesTheLaterElement) {
+    ResourceColor colors;
+    colors.ids = {"sky", "grass", "sky"};
+    colors.color = {{0, 0, 1, 1}, {0, 1, 0, 1}, {1, 1, 1, 0}};
+    EXPECT_EQ(colors.GetColor("sky"), (Color{1, 1, 1, 0}));
+    EXPECT_EQ(colors.GetColor("grass"), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(colors.m_dic.size(), 2u);
+}
+
+TEST_F(IndexContainerTest, LookupsFailForUnlistedNamesAndShortLists) {
+    ResourceColor empty;
+    EXPECT_THROW(empty.GetColor("sky"), IndexLookupError);
+    EXPECT_TRUE(empty.m_dic.empty());
+
+    ResourceColor shorter;
+    shorter.ids = {"sky", "grass"};
+    shorter.color = {{0, 0, 1, 1}};
+    EXPECT_THROW(shorter.GetColor("sky"), IndexLookupError);
+}
+
+TEST_F(IndexContainerTest, MissingElementsAreTracedOnceAndReadAsNothing) {
+    MyDebug::isLog = true;
+    Write("P/Box.yaml", "name: Box\n");
+    ResourcePrefabs prefabs;
+    prefabs.name = "PrefabsItem";
+    prefabs.ids = {"Box", "Empty", "Gone"};
+    prefabs.prefabs = {FileElement("P/Box.yaml"), FileElement(), FileElement("P/Gone.yaml")};
+
+    EXPECT_NE(prefabs.GetPrefabs("Box"), nullptr);
+    EXPECT_EQ(prefabs.GetPrefabs("Empty"), nullptr);
+    EXPECT_EQ(prefabs.GetPrefabs("Gone"), nullptr);
+    EXPECT_EQ(log.Count("id = Empty  在index表 PrefabsItem 异常"), 1);
+    EXPECT_EQ(log.Count("id = Gone  在index表 PrefabsItem 异常"), 1);
+    EXPECT_EQ(log.Count("异常"), 2);
+}
+
+TEST_F(IndexContainerTest, ContainerFilesNameTheirClass) {
+    const auto container = ReadIndexContainer(
+        "class: ResourceSprite\nentries:\n  - {id: star, file: S/star.yaml}\n  - {id: hole}\n", "SpriteUI",
+        "AbIndex/SpriteUI.asset");
+    auto* sprites = dynamic_cast<ResourceSprite*>(container.get());
+    ASSERT_NE(sprites, nullptr);
+    EXPECT_EQ(sprites->name, "SpriteUI");
+    EXPECT_EQ(sprites->ids, (std::vector<std::string>{"star", "hole"}));
+    EXPECT_EQ(sprites->images, (std::vector<FileElement>{FileElement("S/star.yaml"), FileElement()}));
+    EXPECT_THROW(ReadIndexContainer("class: ResourceWidget\n", "X", "AbIndex/X.asset"), ContentError);
+    EXPECT_THROW(
+        ReadIndexContainer("class: ResourceColor\nentries:\n  - {id: sky}\n", "X", "AbIndex/X.asset"),
+        ContentError);
+}
+
+class PreloadTest : public ContentTest {
+protected:
+    PreloadTest() {
+        MyDebug::isLog = true;
+        for (const auto& [group, className] : kGroups) WriteContainer(group, className, {});
+    }
+    int finished = 0;
+    Delegate<void()> finish = [this] {
+        ++finished;
+        Log::Info("finished");
+    };
+};
+
+TEST_F(PreloadTest, TheActionRunsOnceRightAfterTheLastGroupArrives) {
+    LoadAddressables::Load(finish);
+    EXPECT_EQ(*LoadAddressables::count, 20);
+    EXPECT_EQ(*LoadAddressables::Finishcount, 0);
+    EXPECT_EQ(finished, 0);
+    engine.Run(3);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(*LoadAddressables::Finishcount, 20);
+    EXPECT_EQ(LoadManager::i()->m_abIndex.size(), 20u);
+    EXPECT_EQ(log.Count("LoadAddressables Finishcount = "), 20);
+
+    const std::vector<std::string>& lines = log.Lines();
+    const auto last = std::ranges::find_if(lines, [](const std::string& line) {
+        return line.find("LoadAddressables Finishcount = 20   time = ") != std::string::npos;
+    });
+    ASSERT_NE(last, lines.end());
+    ASSERT_NE(last + 1, lines.end());
+    EXPECT_EQ(*(last + 1), "finished");
+
+    // A second preload counts on from the first.
+    LoadAddressables::Load(finish);
+    EXPECT_EQ(*LoadAddressables::count, 40);
+    engine.Run(2);
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(PreloadTest, FailedGroupsStillCountAndLeaveNothingBehind) {
+    std::filesystem::remove(content / "AbIndex/Font.asset");
+    WriteContainer("AudioClip", "ResourceSprite", {});  // of another class
+    WriteCatalogue({{"Click", "AudioClip", "AudioClip"}});
+    LoadAddressables::Load(finish);
+    engine.Run(2);
+    log.TakeFailures();
+
+    EXPECT_EQ(finished, 1);
+    LoadManager& manager = *LoadManager::i();
+    ASSERT_TRUE(manager.m_abIndex.contains("Font"));
+    EXPECT_EQ(manager.m_abIndex["Font"], nullptr);
+    EXPECT_EQ(manager.m_abIndex["AudioClip"], nullptr);
+    ResourceLoadType::m_type = 1;
+    EXPECT_EQ(LoadManager::LoadAudioClip("Click"), nullptr);
+    EXPECT_EQ(log.Count("加载 id = Click 失败"), 1);
+}
+
+TEST_F(PreloadTest, TheLaterPanelPreloadWins) {
+    WriteContainer("PrefabsPanel", "ResourcePrefabs", {{"PanelWin"}});
+    LoadAddressables1::Load();
+    engine.Run(2);
+    EXPECT_EQ(*LoadAddressables::count, 0);
+    ASSERT_NE(LoadManager::i()->m_abIndex["PrefabsPanel"], nullptr);
+    EXPECT_EQ(LoadManager::i()->m_abIndex["PrefabsPanel"]->ids, std::vector<std::string>{"PanelWin"});
+
+    WriteContainer("PrefabsPanel", "ResourcePrefabs", {{"PanelFail"}});
+    LoadAddressables::Load(finish);
+    engine.Run(2);
+    EXPECT_EQ(LoadManager::i()->m_abIndex["PrefabsPanel"]->ids, std::vector<std::string>{"PanelFail"});
+}
+
+TEST_F(PreloadTest, TheAsynchronousStartSwitchesToThePreloadedContainers) {
+    WriteCatalogue({{"Box", "Prefabs", "PrefabsItem"}});
+    WriteContainer("PrefabsItem", "ResourcePrefabs", {{"Box", "P/Box.yaml"}});
+    Write("P/Box.yaml", "name: Box\n");
+    MyDebug::isLog = false;
+    AsynchAddressables& start = engine.GetWorld().CreateObject("start").AddComponent<AsynchAddressables>();
+    engine.Run(1);
+    EXPECT_EQ(*ResourceLoadType::m_type, 1);
+    EXPECT_TRUE(*MyDebug::isLog);
+    EXPECT_EQ(LoadManager::Load("Box"), nullptr);  // not preloaded yet
+
+    LoadManager::Remove("Box");
+    LoadAddressables::Load(finish);
+    engine.Run(2);
+    EXPECT_NE(LoadManager::Load("Box"), nullptr);
+    log.Clear();
+
+    start.Finish();
+    EXPECT_FALSE(*MyDebug::isLog);
+    EXPECT_EQ(log.Count("异步加载完成"), 1);
+}
+
+}  // namespace
+}  // namespace velmora
