@@ -47,7 +47,7 @@ public:
         if (*_instanceIsNull || !s_Instance) {
             World& world = World::Current();
             T* found = world.FindFirst<T>();
-            if (!found) found = &world.CreateObject(ClassName<T>()).AddComponent<T>();
+            if (!found) found = &world.CreateObject(ClassName<T>()).template AddComponent<T>();
             found->InitInstance();
         }
         return s_Instance.Get();
