@@ -45,7 +45,8 @@ TEST_F(ScreenMappingTest, OverlayElementsMapByTheirPixelAndOthersThroughTheCamer
     self.AddComponent<Canvas>();
     self.GetTransform().SetPosition({0, 0, 0});
     const Vec2 projected = Commonfun::ScreenPos(self.GetTransform());
-    EXPECT_NEAR(projected.x, 0.5f, 1e-5) << "its own canvas does not count: the camera sees the origin centred";
+    EXPECT_NEAR(projected.x, 0.5f, 1e-5)
+        << "its own canvas does not count: the camera sees the origin centred";
     EXPECT_NEAR(projected.y, 0.5f, 1e-5);
 
     // Over the camera-seen origin, from (270, 480) on the overlay: half a canvas to the right and up.

@@ -65,8 +65,12 @@ TEST_F(WidgetSettersTest, SettersLeaveMissingAndDestroyedWidgetsAlone) {
             [&] { Commonfun::SetSlider(destroyed ? goneSlider : nullptr, 0.5f); },
             [&] { Commonfun::SetBar(destroyed ? goneRect : nullptr, 3); },
             [&] { CommonFunction::SetSprite(image, "star", true); },
-            [&] { Commonfun::SetSpriteProgressIndex({image, nullptr}, "star", "moon", 1); },
-            [&] { Commonfun::SetSpriteProgressIndexGray({image, nullptr}, 0); },
+            [&] {
+                Commonfun::SetSpriteProgressIndex({image, nullptr}, "star", "moon", 1);
+            },
+            [&] {
+                Commonfun::SetSpriteProgressIndexGray({image, nullptr}, 0);
+            },
         };
         for (size_t i = 0; i < calls.size(); ++i) EXPECT_NO_THROW(calls[i]()) << "call " << i;
     }

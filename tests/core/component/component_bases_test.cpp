@@ -102,11 +102,10 @@ TEST_F(ComponentBasesTest, TheNearestEnabledDropTargetWinsWhenThePointLiesOnIt) 
         Vec2 at;
         Slot* expected;
     } cases[] = {
-        {{210, 1010}, &left},
-        {{390, 990}, &right},      // the earlier of two at the same place
-        {{440, 1000}, &right},     // inside its 100-wide rectangle
-        {{460, 1000}, nullptr},    // nearest is still the small one, and the point lies outside it
-        {{300, 1000}, nullptr},    // as near to both: the earlier, left, does not hold it
+        {{210, 1010}, &left},   {{390, 990}, &right},  // the earlier of two at the same place
+        {{440, 1000}, &right},                         // inside its 100-wide rectangle
+        {{460, 1000}, nullptr},  // nearest is still the small one, and the point lies outside it
+        {{300, 1000}, nullptr},  // as near to both: the earlier, left, does not hold it
     };
     for (const auto& c : cases) EXPECT_EQ(nearest(c.at), c.expected) << c.at.x << ", " << c.at.y;
     right.SetEnabled(false);

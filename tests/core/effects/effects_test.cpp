@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         engine.Get().AddModule(std::make_unique<AnimationModule>());
         DelayFunction::i();
-        Skeletons::Add(std::make_shared<const SkeletonData>(ReadSkeletonData(DataNode::Parse(kChest, "Chest.yaml"))));
+        Skeletons::Add(
+            std::make_shared<const SkeletonData>(ReadSkeletonData(DataNode::Parse(kChest, "Chest.yaml"))));
         for (const char* name : {"SpineBlueBox", "SpineGoldBox", "SpineFangkuaibaoxiang"}) {
             AddTemplate(name, std::string(R"(
 components:

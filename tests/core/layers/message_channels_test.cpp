@@ -67,9 +67,10 @@ TEST_F(MessageChannelsTest, HideChannelSetsBothListsAndIgnoresWhatIsGoneOrUnwire
 }
 
 TEST_F(MessageChannelsTest, DestroyChannelRemovesOnlyItsListeners) {
-    auto& entry = Listening<DestoryManager>("entry", [](DestoryManager& m) { m.m_Event = DestoryEvent::EntryGame; });
-    auto& restart =
-        Listening<DestoryManager>("restart", [](DestoryManager& m) { m.m_Event = DestoryEvent::RestartDestroy; });
+    auto& entry =
+        Listening<DestoryManager>("entry", [](DestoryManager& m) { m.m_Event = DestoryEvent::EntryGame; });
+    auto& restart = Listening<DestoryManager>(
+        "restart", [](DestoryManager& m) { m.m_Event = DestoryEvent::RestartDestroy; });
     const Ref<SceneObject> entryObject(entry.Object());
     const Ref<SceneObject> restartObject(restart.Object());
     DestoryManager::DispathEvent(DestoryEvent::EntryGame);
@@ -82,7 +83,8 @@ TEST_F(MessageChannelsTest, DestroyChannelRemovesOnlyItsListeners) {
 }
 
 TEST_F(MessageChannelsTest, LiftingAddsWhatIsMissingAndRestoringTakesOnlyThatAway) {
-    auto& bare = Listening<LayerEventManager>("bare", [](LayerEventManager& m) { m.m_Event = LayerEvent::InGuide; });
+    auto& bare =
+        Listening<LayerEventManager>("bare", [](LayerEventManager& m) { m.m_Event = LayerEvent::InGuide; });
     SceneObject& own = world.CreateObject("own");
     own.SetActive(false);
     own.AddComponent<Canvas>().sortingOrder = 5;

@@ -36,7 +36,8 @@ protected:
         DelayFunction::i();
         AddClip("first", 0.5f);
         AddClip("second", 0.25f);
-        skeletons["Box"] = std::make_shared<const SkeletonData>(ReadSkeletonData(DataNode::Parse(kBox, "Box.yaml")));
+        skeletons["Box"] =
+            std::make_shared<const SkeletonData>(ReadSkeletonData(DataNode::Parse(kBox, "Box.yaml")));
     }
     void AddClip(const std::string& name, float length) {
         auto clip = std::make_shared<AnimationClip>();
@@ -98,8 +99,9 @@ components:
 TEST_F(PlaybackTest, AGraphicWaitsHiddenThenChainsItsAnimations) {
     std::vector<std::string> completed;
     SkeletonPlayer& graphic = MySpine::Create(
-        target, "Box", true, 1.5f, [&](SkeletonPlayer* done) { completed.emplace_back(done->CurrentAnimation(1)); },
-        [this] { ++calls; }, std::vector<int>{2, 1});
+        target, "Box", true, 1.5f,
+        [&](SkeletonPlayer* done) { completed.emplace_back(done->CurrentAnimation(1)); }, [this] { ++calls; },
+        std::vector<int>{2, 1});
     SceneObject& object = graphic.Object();
     EXPECT_EQ(object.Name(), "MySpine");
     EXPECT_EQ(object.Parent(), &target);

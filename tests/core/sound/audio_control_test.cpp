@@ -166,7 +166,8 @@ TEST(AudioControlWithoutHub, PlaysNothing) {
     SceneObject& object = engine.GetWorld().CreateObject("audio");
     object.SetActive(false);
     AudioControl& service = object.AddComponent<AudioControl>();
-    service.m_SoundAudioSource = &engine.GetWorld().CreateObject("effect", &object).AddComponent<AudioSource>();
+    service.m_SoundAudioSource =
+        &engine.GetWorld().CreateObject("effect", &object).AddComponent<AudioSource>();
     object.SetActive(true);
     auto row = std::make_shared<SoundInfo>();
     row->m_overlapCount = 3;
