@@ -7,7 +7,7 @@
 #include "core/layers/layer_control.h"
 #include "core/timing/delay_function.h"
 #include "engine/scene/fields.h"
-#include "tests/common/scene/content_fixture.h"
+#include "tests/common/scene/scene_content_fixture.h"
 
 namespace velmora {
 namespace {
@@ -21,7 +21,7 @@ public:
 
 class Other : public Component {};
 
-class TemplatesTest : public ContentTest {
+class TemplatesTest : public SceneContentTest {
 protected:
     void SetUp() override {
         RegisterComponent<Marker>("Marker");

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "common/widgets/widget_setters.h"
-#include "tests/common/scene/content_fixture.h"
+#include "tests/common/scene/scene_content_fixture.h"
 
 namespace velmora {
 namespace {
 
-class WidgetSettersTest : public ContentTest {
+class WidgetSettersTest : public SceneContentTest {
 protected:
     void SetUp() override {
         sprites["star"] = Sprite{.name = "star", .size = {120, 80}};

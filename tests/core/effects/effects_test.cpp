@@ -12,7 +12,7 @@
 #include "core/timing/delay_function.h"
 #include "engine/animation/animation_module.h"
 #include "engine/graphics/scene_graphics.h"
-#include "tests/common/scene/content_fixture.h"
+#include "tests/common/scene/scene_content_fixture.h"
 
 namespace velmora {
 namespace {
@@ -26,7 +26,7 @@ animations:
   openIdle: {duration: 1}
 )";
 
-class EffectsTest : public ContentTest {
+class EffectsTest : public SceneContentTest {
 protected:
     void SetUp() override {
         engine.Get().AddModule(std::make_unique<AnimationModule>());

@@ -5,12 +5,12 @@
 #include "core/layers/message_channels.h"
 #include "core/screen/canvas_width.h"
 #include "engine/ui/rect_layout.h"
-#include "tests/common/scene/content_fixture.h"
+#include "tests/common/scene/scene_content_fixture.h"
 
 namespace velmora {
 namespace {
 
-class MessageChannelsTest : public ContentTest {
+class MessageChannelsTest : public SceneContentTest {
 protected:
     // A channel component on an inactive object, set up, then switched on so its creation step runs.
     template <class T>

@@ -11,7 +11,7 @@
 #include "core/timing/delay_function.h"
 #include "engine/animation/animation_module.h"
 #include "engine/ui/widgets.h"
-#include "tests/common/scene/content_fixture.h"
+#include "tests/common/scene/scene_content_fixture.h"
 
 namespace velmora {
 namespace {
@@ -29,7 +29,7 @@ animations:
     events: [{time: 0.125, name: ding}]
 )";
 
-class PlaybackTest : public ContentTest {
+class PlaybackTest : public SceneContentTest {
 protected:
     void SetUp() override {
         engine.Get().AddModule(std::make_unique<AnimationModule>());

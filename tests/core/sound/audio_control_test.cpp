@@ -11,7 +11,7 @@
 #include "core/timing/delay_function.h"
 #include "engine/host/service_modules.h"
 #include "engine/scene/time.h"
-#include "tests/common/scene/content_fixture.h"
+#include "tests/common/scene/scene_content_fixture.h"
 
 namespace velmora {
 namespace {
@@ -28,7 +28,7 @@ children:
     components: [{type: AudioSource}]
 )";
 
-class AudioControlTest : public ContentTest {
+class AudioControlTest : public SceneContentTest {
 protected:
     void SetUp() override {
         mixer = &engine.Get().AddModule(std::make_unique<AudioModule>(AudioOutput::None)).Mixer();

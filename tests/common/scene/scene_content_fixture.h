@@ -18,9 +18,9 @@ namespace velmora {
 
 // An engine whose catalogue serves the templates added here, each instance named "<name>(Clone)" as
 // the catalogue names them, and clips, skeletons, sprites and materials from small maps.
-class ContentTest : public testing::Test {
+class SceneContentTest : public testing::Test {
 protected:
-    ContentTest() {
+    SceneContentTest() {
         RegisterEngineComponents();
         RegisterCoreComponents();
         *CatalogueReads::templates = [this](std::string_view name) -> SceneObject* {
