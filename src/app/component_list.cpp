@@ -1,11 +1,27 @@
 #include "app/component_list.h"
 
+#include "content/catalogue/load_addressables.h"
+#include "content/clock/count_down.h"
+#include "content/clock/network_time.h"
+#include "core/component/core_components.h"
+#include "core/timing/delay_function.h"
+#include "core/timing/delayed_removal.h"
+#include "core/transitions/animation_starters.h"
 #include "engine/host/standard_modules.h"
+#include "engine/scene/fields.h"
 
 namespace velmora {
 
 void RegisterComponentTypes() {
     RegisterEngineComponents();
+    RegisterCoreComponents();
+    RegisterTransitionComponents();
+    RegisterComponent<DelayFunction>("DelayFunction");
+    RegisterComponent<DelayDestory>("DelayDestory");
+    RegisterComponent<NetworkTime>("NetworkTime");
+    RegisterComponent<AsynchAddressables>("AsynchAddressables");
+    RegisterComponent<CountDown>("CountDown");
+    RegisterComponent<TimeSystem>("TimeSystem");
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/component_list.h"
+#include "app/foundation_start.h"
 #include "engine/base/log.h"
 #include "engine/host/standard_modules.h"
 #include "engine/host/window_host.h"
@@ -49,6 +50,7 @@ int RunGame(const Options& options) {
         Engine engine(std::move(settings));
         AddStandardModules(engine, {.dataFolder = options.dataFolder, .renderer = &renderer});
         RegisterComponentTypes();
+        StartFoundation(options);
 
         World& world = engine.GetWorld();
         if (!world.HasTemplate(kMainScene)) {

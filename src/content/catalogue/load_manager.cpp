@@ -163,7 +163,10 @@ SceneObject* LoadManager::Load(std::string_view item) {
     if (!entry || !entry->_prefabs) return nullptr;
     World& world = World::Current();
     if (!world.HasTemplate(item)) world.AddTemplate(std::string(item), *entry->_prefabs);
-    return &world.Instantiate(item);
+    // Copies are named as the engine names them, which the keyed pools build their keys from.
+    SceneObject& copy = world.Instantiate(item);
+    copy.SetName(std::string(item) + "(Clone)");
+    return &copy;
 }
 
 std::shared_ptr<const DataNode> LoadManager::LoadTemplate(std::string_view item) {

@@ -10,6 +10,7 @@
 #include "engine/host/service_modules.h"
 #include "engine/physics/physics_module.h"
 #include "engine/resources/resource_module.h"
+#include "engine/scene/object_pool.h"
 #include "engine/ui/font_text_renderer.h"
 #include "engine/ui/ui_module.h"
 
@@ -19,6 +20,7 @@ void AddStandardModules(Engine& engine, ModuleOptions options) {
     InputModule& input = engine.AddModule(std::make_unique<InputModule>());
     engine.AddModule(std::make_unique<ResourceModule>()).Store().MountFolder(options.contentFolder);
     engine.AddModule(std::make_unique<HttpModule>());
+    engine.AddModule(std::make_unique<ObjectPools>());
     engine.AddModule(std::make_unique<PhysicsModule>());
     engine.AddModule(std::make_unique<AnimationModule>());
     engine.AddModule(std::make_unique<EffectsModule>());
