@@ -203,7 +203,7 @@ std::string CommonFunction::NumberUnit(int num) {
     }
     std::string text = fmt::format("{:.1f}", value);
     if (text.find('.') >= 3) text = fmt::format("{:.0f}", value);
-    return text + "KMB"[divisions - 1];
+    return text + std::string(unitArr[divisions - 1]);
 }
 
 std::string CommonFunction::ChangeNumber(int num) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -62,6 +64,9 @@ std::string FitToLength(std::string_view text, int length);
 }  // namespace TimeTexts
 
 namespace CommonFunction {
+
+// The unit suffixes of `NumberUnit`, thousands upward.
+inline constexpr std::array<std::string_view, 4> unitArr{"K", "M", "B", "T"};
 
 using Commonfun::DeltaGameTime;
 using Commonfun::DeltaGameTimeDes;
