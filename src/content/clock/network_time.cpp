@@ -122,7 +122,9 @@ void NetworkTime::OnStart() {
 Routine NetworkTime::getSTime() {
     auto answer = std::make_shared<std::optional<HttpResult>>();
     Ask(URL, answer);
-    co_await Wait::Until([answer] { return answer->has_value(); });
+    // Named, not built inside the co_await (see `Wait`).
+    auto answered = Wait::Until([answer] { return answer->has_value(); });
+    co_await answered;
     const std::optional<int64_t> seconds = (*answer)->ok ? DecimalSeconds((*answer)->body) : std::nullopt;
     if (!seconds) {
         StartRoutine(getSTime());

@@ -27,24 +27,24 @@ void Routine::await_suspend(std::coroutine_handle<promise_type> awaiting) {
 
 namespace Wait {
 
-Awaiter NextFrame() {
-    return {{.kind = RoutineWait::Kind::NextFrame}};
+TimedAwaiter NextFrame() {
+    return {RoutineWait::Kind::NextFrame, 0};
 }
 
-Awaiter Seconds(float seconds) {
-    return {{.kind = RoutineWait::Kind::ScaledTime, .until = Time::Now() + seconds}};
+TimedAwaiter Seconds(float seconds) {
+    return {RoutineWait::Kind::ScaledTime, Time::Now() + seconds};
 }
 
-Awaiter RealSeconds(float seconds) {
-    return {{.kind = RoutineWait::Kind::UnscaledTime, .until = Time::UnscaledNow() + seconds}};
+TimedAwaiter RealSeconds(float seconds) {
+    return {RoutineWait::Kind::UnscaledTime, Time::UnscaledNow() + seconds};
 }
 
-Awaiter FixedStep() {
-    return {{.kind = RoutineWait::Kind::FixedStep}};
+TimedAwaiter FixedStep() {
+    return {RoutineWait::Kind::FixedStep, 0};
 }
 
-Awaiter Until(std::function<bool()> condition) {
-    return {{.kind = RoutineWait::Kind::Condition, .condition = std::move(condition)}};
+ConditionAwaiter Until(std::function<bool()> condition) {
+    return {std::move(condition)};
 }
 
 }  // namespace Wait

@@ -75,24 +75,43 @@ private:
 };
 
 // The waits a routine can `co_await`.
+//
+// g++ 12 destroys a temporary made inside a `co_await` expression twice. The timed waits hold nothing
+// that minds; a condition that captures anything must be a named local:
+//
+//     auto ready = Wait::Until([answer] { return answer->has_value(); });
+//     co_await ready;
 namespace Wait {
 
-struct Awaiter {
-    RoutineWait wait;
+// Trivially destructible, so that the compiler's fault above cannot touch it.
+struct TimedAwaiter {
+    RoutineWait::Kind kind;
+    double until;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) {
-        handle.promise().state->wait = std::move(wait);
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
+        handle.promise().state->wait = {.kind = kind, .until = until};
     }
     void await_resume() const noexcept {}
 };
 
-Awaiter NextFrame();
+struct ConditionAwaiter {
+    std::function<bool()> condition;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) {
+        handle.promise().state->wait = {.kind = RoutineWait::Kind::Condition,
+                                        .condition = std::move(condition)};
+    }
+    void await_resume() const noexcept {}
+};
+
+TimedAwaiter NextFrame();
 // Scaled seconds: they stand still while the time scale is 0.
-Awaiter Seconds(float seconds);
-Awaiter RealSeconds(float seconds);
-Awaiter FixedStep();
-Awaiter Until(std::function<bool()> condition);
+TimedAwaiter Seconds(float seconds);
+TimedAwaiter RealSeconds(float seconds);
+TimedAwaiter FixedStep();
+ConditionAwaiter Until(std::function<bool()> condition);
 
 }  // namespace Wait
 
