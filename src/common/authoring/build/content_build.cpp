@@ -195,6 +195,7 @@ private:
     std::vector<std::vector<Step>> stages_;
 
     std::mutex mutex_;
+    std::vector<std::string> warnings_;
     std::map<OutputKey, std::string> made_;       // the bytes of what this run made
     std::map<OutputKey, std::string> digests_;    // every output's digest
     std::map<OutputKey, std::string> producers_;  // output -> step key
@@ -267,6 +268,10 @@ Outputs Builder::MakeSource(const SourceFile& source) {
         case SourceKind::Table: {
             const Workbook workbook = ReadWorkbook(source.path);
             const TableCheck check = CheckTableWorkbook(workbook, source.name);
+            if (!check.warnings.empty()) {
+                std::lock_guard lock(mutex_);
+                warnings_.insert(warnings_.end(), check.warnings.begin(), check.warnings.end());
+            }
             if (!check.errors.empty()) {
                 std::string message;
                 for (const std::string& error : check.errors)
@@ -526,6 +531,7 @@ void Builder::DeriveRows() {
         }
     }
     std::set<std::string> taken;
+    std::map<std::string, std::string> ids;  // id -> the first row's path
     for (Row& row : rows) {
         const std::string rowPath = row.info.id;
         row.info = ResourceItemInfo::FromPath(fs::path("assets") / rowPath, taken);
@@ -533,6 +539,13 @@ void Builder::DeriveRows() {
         if (row.source && row.source->kind == SourceKind::TexturePng) textureFiles_[row.info.id] = row.file;
         if (row.source && row.source->kind == SourceKind::TextureSvg) textureFiles_[row.info.id] = row.file;
         groups_[row.info.AddressablePath].push_back(&row - rows.data());
+        // The loader keeps one row a name, the later: the earlier asset can no longer be loaded.
+        const auto [earlier, fresh] = ids.emplace(row.info.id, rowPath);
+        if (!fresh) {
+            warnings_.push_back(
+                fmt::format("{}: the name \"{}\" is taken by {} too; the loader finds only this one",
+                            (options_.assets / rowPath).string(), row.info.id, earlier->second));
+        }
     }
     rows_ = std::move(rows);
 }
@@ -740,6 +753,7 @@ ContentBuildReport Builder::Run() {
     ContentBuildReport report;
     report.steps = total_;
     std::sort(rebuilt_.begin(), rebuilt_.end());
+    for (const std::string& warning : warnings_) progress_ << "warning: " << warning << "\n";
     for (const auto& [order, label] : rebuilt_) report.rebuilt.push_back(label);
     if (report.rebuilt.empty()) progress_ << fmt::format("content is up to date ({} steps)\n", total_);
     return report;
