@@ -735,8 +735,21 @@ ContentBuildReport Builder::Run() {
     for (std::vector<Step>& stage : stages_) RunStage(stage);
 
     // Everything was made: now it may replace what the last build left.
+    // An output made again with the same bytes keeps its file, and its time, so that nothing that
+    // includes a generated header is compiled again for nothing.
+    std::map<OutputKey, std::string> previous;
+    for (const auto& [key, step] : old_) {
+        for (const auto& [output, digest] : step.outputs) previous[output] = digest;
+    }
     StagedFiles files;
-    for (const auto& [key, bytes] : made_) files.Add(Place(key), bytes);
+    for (const auto& [key, bytes] : made_) {
+        const auto before = previous.find(key);
+        std::error_code error;
+        if (before != previous.end() && before->second == digests_.at(key) &&
+            fs::is_regular_file(Place(key), error))
+            continue;
+        files.Add(Place(key), bytes);
+    }
     files.Add(options_.out / kManifest, WriteManifest(new_));
     files.Commit();
     std::set<OutputKey> kept;

@@ -259,6 +259,16 @@ TEST_F(ContentBuildTest, RebuildsOnlyWhatDependsOnAChangedSource) {
     }
 }
 
+TEST_F(ContentBuildTest, AGeneratedHeaderMadeAgainTheSameKeepsItsFile) {
+    Build();
+    const fs::path header = Generated() / "content/tables/Sound.h";
+    const fs::file_time_type written = fs::last_write_time(header);
+    ReplaceFile(Assets() / "ScriptableObject/Excel/Sound.tsv",
+                "id\tclip\tvolume\nm_Id\tm_clip\tm_Volume\nint\tstring\tfloat\n1\tclick\t0.25\n");
+    EXPECT_THAT(Build().rebuilt, ::testing::Contains("generating ScriptableObject/Excel/Sound.tsv"));
+    EXPECT_EQ(fs::last_write_time(header), written);
+}
+
 TEST_F(ContentBuildTest, ASourceRemovedTakesItsOutputsAlong) {
     Build();
     fs::remove(Assets() / "Curve/open.yaml");
