@@ -100,6 +100,8 @@ void Classify(SourceFile& source, AssetTree& tree, size_t index) {
         const size_t second = rel.find('/', top.size() + 1);
         if (second == std::string::npos) Refuse(source, "a sprite of an atlas lies in SpriteAtlas/<atlas>/");
         source.atlas = rel.substr(top.size() + 1, second - top.size() - 1);
+        // The folder may carry the extension that the catalogue rule takes off.
+        if (source.atlas.ends_with(".spriteatlas")) source.atlas.resize(source.atlas.size() - 12);
         if (EndsWith(file, ".icon.yaml")) {
             source.kind = SourceKind::AtlasIcon;
             named(".icon.yaml");

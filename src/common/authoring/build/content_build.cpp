@@ -185,7 +185,6 @@ private:
     struct Row {
         ResourceItemInfo info;
         std::string file;  // named by the container
-        std::string color;
         std::vector<std::string> payloads;   // every file of the group's bundle it needs
         const SourceFile* source = nullptr;  // none for an atlas's own row
     };
@@ -459,12 +458,14 @@ void Builder::AddSourceStep(const SourceFile& source) {
         std::string extra;
         switch (file->kind) {
             case SourceKind::Icon:
-            case SourceKind::AtlasIcon:
-                // The model it is drawn from, whichever it turns out to be.
-                for (const SourceFile& model : tree_.sources) {
-                    if (model.kind == SourceKind::Model) extra += model.rel + "\n" + SourceBytes(model);
-                }
+            case SourceKind::AtlasIcon: {
+                // The recipe it is drawn from; one that is missing is named when the icon is made.
+                const DataNode node = DataNode::Parse(SourceBytes(*file), file->path.string());
+                const DataNode* model = node.IsMap() ? node.Find("model") : nullptr;
+                const SourceFile* recipe = model ? ModelNamed(model->AsText()) : nullptr;
+                if (recipe) extra = recipe->rel + "\n" + SourceBytes(*recipe);
                 break;
+            }
             case SourceKind::FontFile:
                 extra = ReadFile(file->linked);
                 break;

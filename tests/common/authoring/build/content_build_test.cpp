@@ -336,6 +336,37 @@ TEST_F(ContentBuildTest, ABrokenSourceNamesFileAndLineAndLeavesTheLastBuildAlone
     EXPECT_TRUE(Build().rebuilt.empty());
 }
 
+TEST_F(ContentBuildTest, OfTwoBrokenSourcesTheFirstIsNamedWhateverTheThreads) {
+    ReplaceFile(Assets() / "AudioClip/click.sound.yaml", "voices: 3\n");
+    ReplaceFile(Assets() / "TextAsset/notes.txt", "fine");
+    ReplaceFile(Assets() / "Curve/open.yaml", "keys: [\n");
+    for (const int jobs : {1, 2, 16}) {
+        try {
+            Build(jobs);
+            ADD_FAILURE() << "built";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("click.sound.yaml")) << jobs;
+        }
+    }
+}
+
+TEST_F(ContentBuildTest, AnAtlasFolderMayCarryTheAtlasExtension) {
+    fs::remove_all(Assets() / "SpriteAtlas");
+    WriteTree(Assets(), {{"SpriteAtlas/Main.spriteatlas/star.svg", kStar}});
+    Build();
+    const DataNode catalogue = Yaml("Resource.asset");
+    std::vector<std::string> atlasRows;
+    for (const DataNode& row : catalogue.At("m_sheet1").Items()) {
+        if (row.At("type").AsText() == "SpriteAtlas")
+            atlasRows.push_back(row.At("id").AsText() + " " + row.At("atlas").AsText() + " " +
+                                row.At("AddressablePath").AsText());
+    }
+    EXPECT_THAT(atlasRows, ElementsAre("Main Main SpriteAtlasMain", "star Main SpriteAtlasMain"));
+    const DataNode index = Yaml("AbIndex/SpriteAtlasMain.asset");
+    EXPECT_EQ(index.At("entries").Items()[0].At("file").AsText(), "SpriteAtlas/Main.yaml");
+    EXPECT_TRUE(fs::exists(Out() / "SpriteAtlas/Main.png"));
+}
+
 TEST_F(ContentBuildTest, TheCommandReportsAFailureWithExitCodeOne) {
     ReplaceFile(Assets() / "Curve/open.yaml", "keys: [\n");
     std::ostringstream out;
