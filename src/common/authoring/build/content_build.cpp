@@ -555,7 +555,6 @@ std::string Builder::ContainerText(const std::string& group) {
     const std::vector<size_t>& members = groups_.at(group);
     const std::string& kind = rows_[members.front()].info.type;
     std::string text = "class: " + ContainerClass(kind) + "\nentries:\n";
-    if (kind == "ExternalBehaviorTree") return text + "  []\n";
     for (const size_t index : members) {
         const Row& row = rows_[index];
         if (kind == "SpriteAtlas") {
