@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "common/authoring/bitmap_tools.h"
+#include "common/authoring/build/content_build.h"
 #include "common/authoring/scaffold_generator.h"
 #include "common/authoring/staged_files.h"
 #include "common/authoring/table_check.h"
@@ -268,6 +269,17 @@ int RunAuthor(const std::vector<std::string>& args, std::ostream& out, std::ostr
         ->required();
     pad->add_flag("--common", common, "Bring all to one size that holds every visible area.");
 
+    std::string assets;
+    std::string generated;
+    int jobs = 0;
+    CLI::App* build =
+        app.add_subcommand("build", "The asset tree to the game's content and generated sources.");
+    build->add_option("--assets", assets, "The asset tree.")->required();
+    build->add_option("--out", outDir, "The content folder (catalogue, index groups, payloads, bundles).")
+        ->required();
+    build->add_option("--generated", generated, "Folder of the generated headers.")->required();
+    build->add_option("--jobs", jobs, "Threads to use (default: one a core).")->check(CLI::NonNegativeNumber);
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -281,11 +293,15 @@ int RunAuthor(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (panel->parsed()) Panel(name, parts, create, outDir, out);
         if (list->parsed()) ImagesList(folder, out);
         if (pad->parsed()) ImagesPad(folder, outDir, common, out);
+        if (build->parsed()) BuildContent({assets, outDir, generated, jobs}, out);
     } catch (const Refusal& refusal) {
         err << "error: " << refusal.what() << "\n";
         return 1;
     } catch (const ContentError& error) {
         err << "error: " << error.what() << "\n";
+        return 1;
+    } catch (const fs::filesystem_error& error) {
+        err << "error: " << error.path1().string() << ": " << error.code().message() << "\n";
         return 1;
     }
     return 0;

@@ -16,6 +16,7 @@ namespace velmora::authoring {
 //   panel NAME --out DIR [--parts LIST] [--create]   a new panel's sources; never over existing ones
 //   images list FOLDER                        sizes and visible areas, folder by folder
 //   images pad FOLDER --out DIR [--common]    padded copies as PNG; never over the originals
+//   build --assets DIR --out DIR --generated DIR [--jobs N]   the game's content (content_build.h)
 int RunAuthor(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace velmora::authoring

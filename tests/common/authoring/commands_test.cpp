@@ -43,7 +43,8 @@ TEST(CommandsTest, EveryCommandHasHelp) {
                                                {"loader", "--help"},
                                                {"panel", "--help"},
                                                {"images", "--help"},
-                                               {"images", "pad", "--help"}}) {
+                                               {"images", "pad", "--help"},
+                                               {"build", "--help"}}) {
         const Outcome run = Author(args);
         EXPECT_EQ(run.code, 0) << args[0];
         EXPECT_NE(run.out.find("Usage"), std::string::npos) << run.out;

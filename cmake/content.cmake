@@ -1,0 +1,32 @@
+# The game's content, made from the text sources in assets/ by the authoring program: the catalogue,
+# the index groups, the payloads and the bundles go to content/ beside bin/ (the game looks for them
+# at <executable>/../content), and the generated headers to generated/.
+
+set(VELMORA_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
+set(VELMORA_CONTENT_DIR ${CMAKE_BINARY_DIR}/content)
+set(VELMORA_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+
+# Every source, so that editing one cell or one picture reruns the build, which then redoes only
+# what depends on that file. New and removed files are seen at the next configure, which the glob
+# triggers by itself.
+file(GLOB_RECURSE velmora_asset_sources CONFIGURE_DEPENDS ${VELMORA_ASSETS_DIR}/*)
+
+# The manifest is rewritten by every successful run, so it serves as the run's stamp; a failed run
+# leaves it older than the sources and the next build tries again.
+add_custom_command(
+  OUTPUT ${VELMORA_CONTENT_DIR}/.manifest
+  COMMAND velmora-author build --assets ${VELMORA_ASSETS_DIR} --out ${VELMORA_CONTENT_DIR}
+          --generated ${VELMORA_GENERATED_DIR}
+  DEPENDS velmora-author ${velmora_asset_sources}
+  COMMENT "Building the content"
+  USES_TERMINAL)
+add_custom_target(content DEPENDS ${VELMORA_CONTENT_DIR}/.manifest)
+
+add_dependencies(velmora content)
+add_dependencies(velmora_foundation content)
+get_target_property(velmora_foundation_type velmora_foundation TYPE)
+if(velmora_foundation_type STREQUAL "INTERFACE_LIBRARY")
+  target_include_directories(velmora_foundation INTERFACE ${VELMORA_GENERATED_DIR})
+else()
+  target_include_directories(velmora_foundation PUBLIC ${VELMORA_GENERATED_DIR})
+endif()
