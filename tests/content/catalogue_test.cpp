@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "common/catalogue/resource_item_info.h"
 #include "content/catalogue/engine_sources.h"
 #include "content/catalogue/load_manager.h"
 #include "content/catalogue/resource_info.h"
-#include "content/catalogue/resource_item_info.h"
 #include "core/log/my_debug.h"
 #include "engine/base/bitmap.h"
 #include "engine/base/mesh_data.h"

@@ -184,7 +184,7 @@ private:
 
     struct Row {
         ResourceItemInfo info;
-        std::string file;  // named by the container
+        std::string file;                    // named by the container
         std::vector<std::string> payloads;   // every file of the group's bundle it needs
         const SourceFile* source = nullptr;  // none for an atlas's own row
     };
