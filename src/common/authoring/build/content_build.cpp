@@ -614,7 +614,8 @@ void Builder::AddGroupSteps() {
             row.source ? fs::path(row.source->rel).parent_path().generic_string() : "SpriteAtlas";
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
-    for (const auto& [group, members] : groups_) {
+    for (const auto& groupEntry : groups_) {
+        const auto& members = groupEntry.second;
         const Row& first = rows_[members.front()];
         const std::string path = first.info.type == "SpriteAtlas"
                                      ? "assets/SpriteAtlas/" + first.info.atlas + ".spriteatlas"
@@ -628,7 +629,10 @@ void Builder::AddGroupSteps() {
     fromText("loader", "generating LoadAddressables", Root::Generated, "content/index/load_addressables.h",
              [loaderGroups] { return LoadAddressablesSource(loaderGroups); });
 
-    for (const auto& [group, members] : groups_) {
+    for (const auto& groupEntry : groups_) {
+        // Named, not bound: older compilers cannot capture structured bindings in lambdas.
+        const std::string& group = groupEntry.first;
+        const auto& members = groupEntry.second;
         const std::string containerFile = "AbIndex/" + group + ".asset";
         fromText("container:" + group, "indexing " + group, Root::Content, containerFile,
                  [this, group] { return ContainerText(group); });
