@@ -200,6 +200,14 @@ TEST_F(SheetTablesTest, TimeLimitedOffersShowInRepeatingWindows) {
         EXPECT_EQ(offer->NearsetHideTime(), c.windowEnd) << c.now;
         EXPECT_EQ(offer->isShowItem(), c.shown) << c.now;
     }
+    SetNow(1151);
+    MyDebug::isLog = true;
+    offer->isShowItem();
+    MyDebug::isLog = false;
+    EXPECT_EQ(log.Count("当前时间 1970-01-01 08:19:11"), 1);
+    EXPECT_EQ(log.Count("最近显示时间 1970-01-01 08:19:10"), 1);
+    EXPECT_EQ(log.Count("最近隐藏时间 1970-01-01 08:20:50"), 1);
+    EXPECT_EQ(log.Count("显示中"), 1);
     EXPECT_EQ(offer->HideTime(), 1100);
     EXPECT_EQ(offer->ShowAgainTime(), 1150);
     // An offer that is not time-limited has no cycle, yet answers.
