@@ -13,7 +13,7 @@ namespace velmora {
 namespace {
 
 // Where the generated sources find what they call.
-constexpr const char* kLocalDataHeader = "content/save/local_data.h";
+constexpr const char* kLocalDataHeader = "content/save/local_data_store.h";
 constexpr const char* kLoadManagerHeader = "content/catalogue/load_manager.h";
 constexpr const char* kAddressablesHeader = "content/index/addressables.h";
 constexpr const char* kResourceIdHeader = "content/catalogue/resource_id.h";
@@ -173,8 +173,12 @@ Lines WriteLocalData(const SheetCells& data) {
         std::string("#include \"") + kLocalDataHeader + "\"",
         "#include \"engine/base/math.h\"",
         "",
-        "namespace velmora::LocalData {",
+        "namespace velmora {",
         "",
+        "// The save store: the typed operations of `LocalDataStore` and the game's saved state as named",
+        "// properties, each over the key \"LocalKey\" followed by its name.",
+        "class LocalData : public LocalDataStore {",
+        "public:",
     };
     std::vector<std::string> names;
     for (size_t r = 0; r < data.size(); ++r) {
@@ -193,12 +197,12 @@ Lines WriteLocalData(const SheetCells& data) {
         const std::string cpp(kind->cpp);
         const std::string parameter =
             kind->components > 0 || kind->lower == "string" ? "const " + cpp + "& value" : cpp + " value";
-        lines.push_back(fmt::format("inline {} {}() {{ return {}({}, {}); }}{}", cpp, name, kind->get, key,
-                                    DefaultValue(*kind, row[2], r), Comment(row[3])));
+        lines.push_back(fmt::format("    static {} {}() {{ return {}({}, {}); }}{}", cpp, name, kind->get,
+                                    key, DefaultValue(*kind, row[2], r), Comment(row[3])));
         lines.push_back(
-            fmt::format("inline void Set{}({}) {{ {}({}, value); }}", name, parameter, kind->set, key));
+            fmt::format("    static void Set{}({}) {{ {}({}, value); }}", name, parameter, kind->set, key));
     }
-    Append(lines, {"", "}  // namespace velmora::LocalData"});
+    Append(lines, {"};", "", "}  // namespace velmora"});
     return lines;
 }
 

@@ -12,9 +12,10 @@ namespace velmora::Commonfun {
 
 using Lines = std::vector<std::string>;
 
-// One accessor pair in namespace `LocalData` for each row [name, type, default, comment] whose type,
-// blanks removed, is float, int, string, bool, vector2, vector3 or vector4 in any letter case:
-// `Gold()` reads "LocalKeyGold" with the default, `SetGold(v)` writes it. Other rows give nothing.
+// The save-store class `LocalData` over `LocalDataStore`, which takes the place of the hand-written
+// one: a static accessor pair for each row [name, type, default, comment] whose type, blanks removed,
+// is float, int, string, bool, vector2, vector3 or vector4 in any letter case: `Gold()` reads
+// "LocalKeyGold" with the default, `SetGold(v)` writes it. Other rows give nothing.
 Lines WriteLocalData(const SheetCells& data);
 
 // The head of the loader class `LoadAddressables`.

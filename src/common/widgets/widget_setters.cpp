@@ -5,8 +5,8 @@
 #include "common/scene/catalogue_reads.h"
 #include "common/scene/show_hide.h"
 #include "common/text/text_parsing.h"
+#include "content/tables/Sound.h"
 #include "core/sound/audio_control.h"
-#include "core/sound/sound_info.h"
 
 namespace velmora {
 namespace {

@@ -16,8 +16,8 @@
 namespace velmora {
 
 // The text of the data asset of that catalogue name, or nullopt when there is none (the catalogue has
-// said so in its own log). Until the asset catalogue exists this is the tables' only road to their
-// assets: the content layer installs it once, before the first lookup.
+// said so in its own log). The start of the game points it at the asset catalogue before the first
+// lookup; tests point it at files of their own.
 using SheetAssetSource = std::function<std::optional<std::string>(std::string_view name)>;
 inline RunStatic<SheetAssetSource> sheetAssetSource;
 
@@ -95,6 +95,14 @@ private:
     }
 
     static inline RunStatic<std::deque<std::vector<Row>>> rows_;
+};
+
+// The base of a row class's hand-written part, which the generated row class derives from next to
+// `SheetTable`: `Self()` is the whole row, columns included.
+template <class Row>
+class SheetRowMembers {
+protected:
+    const Row& Self() const { return static_cast<const Row&>(*this); }
 };
 
 }  // namespace velmora

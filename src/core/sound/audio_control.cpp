@@ -24,18 +24,20 @@ void AudioControl::Describe(TypeBuilder<AudioControl>& type) {
         .Field("m_SoundAudioSource", &AudioControl::m_SoundAudioSource);
 }
 
-void AudioControl::Play(std::shared_ptr<const SoundInfo> info) {
+void AudioControl::Play(const SoundInfo* info) {
     AudioControl* service = _instance.Get();
     if (!info || !service) return;
     std::shared_ptr<const AudioClip> clip = CatalogueReads::LoadAudioClip(info->m_clip);
     if (!clip) return;
     const float delay = info->dealy;
+    // The row's values as they are now, whatever becomes of the row.
     DelayFunction::Static_RunFunctionForSeconds(
-        [info = std::move(info), clip = std::move(clip)] {
-            if (info->m_type) {
-                PlayBGM(clip, info->m_Volume, info->m_loop);
+        [music = info->m_type, volume = info->m_Volume, loop = info->m_loop, count = info->m_overlapCount,
+         clip = std::move(clip)] {
+            if (music) {
+                PlayBGM(clip, volume, loop);
             } else {
-                PlaySound(clip, info->m_Volume, info->m_loop, info->m_overlapCount);
+                PlaySound(clip, volume, loop, count);
             }
         },
         &service->Object(), delay);

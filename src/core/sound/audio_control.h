@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/tables/Sound.h"
 #include "core/component/my_behaviour.h"
-#include "core/sound/sound_info.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/run_static.h"
 #include "engine/scene/fields.h"
@@ -46,7 +46,7 @@ public:
 
     // The row's sound after its delay in scaled seconds (at once for 0 or less); a missing row or
     // clip plays nothing.
-    static void Play(std::shared_ptr<const SoundInfo> info);
+    static void Play(const SoundInfo* info);
     // Replaces the track on the music source.
     static void PlayBGM(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
     // Dropped silently when `count` copies of the clip already sound or the pool is full.

@@ -18,7 +18,7 @@ Lines Property(const std::vector<std::string>& row) {
     const Lines all = Commonfun::WriteLocalData({row});
     Lines properties;
     for (const std::string& line : all) {
-        if (line.starts_with("inline ")) properties.push_back(line);
+        if (line.starts_with("    static ")) properties.push_back(line);
     }
     return properties;
 }
@@ -30,29 +30,30 @@ TEST(LocalDataGeneratorTest, EachSavedKindReadsItsKeyWithItsDefault) {
     };
     const Case cases[] = {
         {{"Gold", "int", "300", "金币"},
-         {"inline int Gold() { return GetInt(\"LocalKeyGold\", 300); }  // 金币",
-          "inline void SetGold(int value) { SetInt(\"LocalKeyGold\", value); }"}},
+         {"    static int Gold() { return GetInt(\"LocalKeyGold\", 300); }  // 金币",
+          "    static void SetGold(int value) { SetInt(\"LocalKeyGold\", value); }"}},
         {{"Speed", " Int ", "+5", ""},
-         {"inline int Speed() { return GetInt(\"LocalKeySpeed\", 5); }",
-          "inline void SetSpeed(int value) { SetInt(\"LocalKeySpeed\", value); }"}},
+         {"    static int Speed() { return GetInt(\"LocalKeySpeed\", 5); }",
+          "    static void SetSpeed(int value) { SetInt(\"LocalKeySpeed\", value); }"}},
         {{"On", "bool", "1", "x"},
-         {"inline bool On() { return GetBool(\"LocalKeyOn\", true); }  // x",
-          "inline void SetOn(bool value) { SetBool(\"LocalKeyOn\", value); }"}},
+         {"    static bool On() { return GetBool(\"LocalKeyOn\", true); }  // x",
+          "    static void SetOn(bool value) { SetBool(\"LocalKeyOn\", value); }"}},
         {{"Off", "BOOL", "0", ""},
-         {"inline bool Off() { return GetBool(\"LocalKeyOff\", false); }",
-          "inline void SetOff(bool value) { SetBool(\"LocalKeyOff\", value); }"}},
+         {"    static bool Off() { return GetBool(\"LocalKeyOff\", false); }",
+          "    static void SetOff(bool value) { SetBool(\"LocalKeyOff\", value); }"}},
         {{"Blank", "bool", "", ""},
-         {"inline bool Blank() { return GetBool(\"LocalKeyBlank\", false); }",
-          "inline void SetBlank(bool value) { SetBool(\"LocalKeyBlank\", value); }"}},
+         {"    static bool Blank() { return GetBool(\"LocalKeyBlank\", false); }",
+          "    static void SetBlank(bool value) { SetBool(\"LocalKeyBlank\", value); }"}},
         {{"Pos", "Vector2", "0,1", ""},
-         {"inline Vec2 Pos() { return GetVector2(\"LocalKeyPos\", Vec2{0.0f, 1.0f}); }",
-          "inline void SetPos(const Vec2& value) { SetVector2(\"LocalKeyPos\", value); }"}},
+         {"    static Vec2 Pos() { return GetVector2(\"LocalKeyPos\", Vec2{0.0f, 1.0f}); }",
+          "    static void SetPos(const Vec2& value) { SetVector2(\"LocalKeyPos\", value); }"}},
         {{"Rate", "float", "2", ""},
-         {"inline float Rate() { return GetFloat(\"LocalKeyRate\", 2.0f); }",
-          "inline void SetRate(float value) { SetFloat(\"LocalKeyRate\", value); }"}},
+         {"    static float Rate() { return GetFloat(\"LocalKeyRate\", 2.0f); }",
+          "    static void SetRate(float value) { SetFloat(\"LocalKeyRate\", value); }"}},
         {{"rankName", "string", "[Tom]\"\\", ""},
-         {"inline std::string rankName() { return GetString(\"LocalKeyrankName\", \"[Tom]\\\"\\\\\"); }",
-          "inline void SetrankName(const std::string& value) { SetString(\"LocalKeyrankName\", value); }"}},
+         {"    static std::string rankName() { return GetString(\"LocalKeyrankName\", \"[Tom]\\\"\\\\\"); }",
+          "    static void SetrankName(const std::string& value) { SetString(\"LocalKeyrankName\", value); "
+          "}"}},
         {{"Big", "long", "5", ""}, {}},
         {{"name", "type"}, {}},
     };

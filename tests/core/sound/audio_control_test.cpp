@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,14 +36,16 @@ protected:
         mixer = &engine.Get().AddModule(std::make_unique<AudioModule>(AudioOutput::None)).Mixer();
         DelayFunction::i();
         AddTemplate("AudioService", kService);
-        SoundInfo::sheets->resize(2);
+        // The sound table, filled here instead of from its data asset.
+        SoundInfo::isReslove = true;
+        SoundInfo::ListDic->resize(2);
     }
 
     // A one-second clip, and a row that plays it.
     int AddSound(int id, bool music = false, int overlap = 5, float delay = 0) {
         const std::string name = "clip" + std::to_string(id);
         clips[name] = std::make_shared<AudioClip>(name, std::vector<float>(48000, 0.5f), 1, 48000);
-        auto row = std::make_shared<SoundInfo>();
+        SoundInfo* row = &rows.emplace_back();
         row->m_Id = id;
         row->m_clip = name;
         row->m_type = music;
@@ -49,13 +53,14 @@ protected:
         row->m_loop = music;
         row->m_overlapCount = overlap;
         row->dealy = delay;
-        (*SoundInfo::sheets)[1].push_back(row);
+        (*SoundInfo::ListDic)[1][id] = row;
         return id;
     }
     AudioControl& Service() { return *world.Instantiate("AudioService").GetComponent<AudioControl>(); }
     int Playing(int id) { return mixer->PlayingCount(*clips["clip" + std::to_string(id)]); }
 
     AudioMixer* mixer = nullptr;
+    std::deque<SoundInfo> rows;
 };
 
 TEST_F(AudioControlTest, AClipSoundsNoMoreOftenThanItsRowAllows) {
@@ -169,9 +174,9 @@ TEST(AudioControlWithoutHub, PlaysNothing) {
     service.m_SoundAudioSource =
         &engine.GetWorld().CreateObject("effect", &object).AddComponent<AudioSource>();
     object.SetActive(true);
-    auto row = std::make_shared<SoundInfo>();
-    row->m_overlapCount = 3;
-    AudioControl::Play(row);
+    SoundInfo row;
+    row.m_overlapCount = 3;
+    AudioControl::Play(&row);
     EXPECT_EQ(mixer.PlayingCount(*clip), 0);
     AudioControl::PlaySound(clip, 1, false, 3);
     EXPECT_EQ(mixer.PlayingCount(*clip), 1) << "the pool itself serves; only the row's start needs the hub";

@@ -21,6 +21,7 @@
 #include "common/authoring/build/content_sources.h"
 #include "common/authoring/build/job_pool.h"
 #include "common/authoring/build/svg_render.h"
+#include "common/authoring/cell_text.h"
 #include "common/authoring/scaffold_generator.h"
 #include "common/authoring/staged_files.h"
 #include "common/authoring/table_check.h"
@@ -80,6 +81,14 @@ std::string DigestOf(std::initializer_list<std::string_view> parts) {
     return StringMD5(joined);
 }
 
+// The program that baked a build: another one may bake the same sources differently, so its outputs
+// count for nothing.
+std::string ToolDigest() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string("unknown") : Md5Hex(ReadFile(program));
+}
+
 Manifest ReadManifest(const fs::path& file) {
     Manifest manifest;
     std::error_code error;
@@ -87,6 +96,7 @@ Manifest ReadManifest(const fs::path& file) {
     std::istringstream lines(ReadFile(file));
     std::string line;
     ManifestStep* step = nullptr;
+    if (!std::getline(lines, line) || line != "tool\t" + ToolDigest()) return manifest;
     while (std::getline(lines, line)) {
         std::vector<std::string> cells;
         size_t start = 0;
@@ -107,7 +117,7 @@ Manifest ReadManifest(const fs::path& file) {
 }
 
 std::string WriteManifest(const Manifest& manifest) {
-    std::string text;
+    std::string text = "tool\t" + ToolDigest() + "\n";
     for (const auto& [key, step] : manifest) {
         text += fmt::format("step\t{}\t{}\n", key, step.digest);
         for (const auto& [output, digest] : step.outputs)
