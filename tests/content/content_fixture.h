@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +17,20 @@
 #include "tests/support/test_engine.h"
 
 namespace velmora {
+
+// The content that the build made from assets/.
+inline std::filesystem::path BuiltContent() {
+    return VELMORA_BUILT_CONTENT;
+}
+
+// The index groups of the built content, one container file each, sorted.
+inline std::vector<std::string> BuiltGroups() {
+    std::vector<std::string> groups;
+    for (const auto& file : std::filesystem::directory_iterator(BuiltContent() / "AbIndex"))
+        groups.push_back(file.path().stem().string());
+    std::ranges::sort(groups);
+    return groups;
+}
 
 // A catalogue row for the fixture: the asset `id` of kind `type` filed in group `group`.
 struct Row {

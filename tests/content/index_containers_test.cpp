@@ -7,33 +7,11 @@
 #include "content/catalogue/load_manager.h"
 #include "content/catalogue/resource_info.h"
 #include "core/log/my_debug.h"
+#include "engine/base/file_io.h"
 #include "tests/content/content_fixture.h"
 
 namespace velmora {
 namespace {
-
-const std::vector<std::pair<std::string, std::string>> kGroups = {
-    {"AnimationClip", "ResourceAnimationClip"},
-    {"AudioClip", "ResourceAudioClip"},
-    {"Font", "ResourceFont"},
-    {"MaterialsItemMatMat18", "ResourceMaterials"},
-    {"MaterialsSpine", "ResourceMaterials"},
-    {"Materials", "ResourceMaterials"},
-    {"PrefabsAnimation", "ResourcePrefabs"},
-    {"PrefabsEffect", "ResourcePrefabs"},
-    {"PrefabsItem", "ResourcePrefabs"},
-    {"PrefabsPanel", "ResourcePrefabs"},
-    {"PrefabsRoller", "ResourcePrefabs"},
-    {"PrefabsSpine", "ResourcePrefabs"},
-    {"Prefabs", "ResourcePrefabs"},
-    {"ScriptableObjectAudio", "ResourceScriptableObject"},
-    {"ScriptableObjectExcel", "ResourceScriptableObject"},
-    {"ScriptableObject", "ResourceScriptableObject"},
-    {"SkeletonDataAsset", "ResourceSkeletonDataAsset"},
-    {"SpriteUI", "ResourceSprite"},
-    {"Sprite", "ResourceSprite"},
-    {"SpriteAtlasMain", "ResourceSpriteAtlas"},
-};
 
 using IndexContainerTest = ContentTest;
 
@@ -88,12 +66,16 @@ TEST_F(IndexContainerTest, ContainerFilesNameTheirClass) {
         ContentError);
 }
 
+// The groups that the preload starts, each with the container that the build made for it.
 class PreloadTest : public ContentTest {
 protected:
     PreloadTest() {
         MyDebug::isLog = true;
-        for (const auto& [group, className] : kGroups) WriteContainer(group, className, {});
+        for (const std::string& group : groups)
+            Write("AbIndex/" + group + ".asset", ReadFile(BuiltContent() / "AbIndex" / (group + ".asset")));
     }
+    const std::vector<std::string> groups = BuiltGroups();
+    const int groupCount = static_cast<int>(groups.size());
     int finished = 0;
     Delegate<void()> finish = [this] {
         ++finished;
@@ -102,50 +84,55 @@ protected:
 };
 
 TEST_F(PreloadTest, TheActionRunsOnceRightAfterTheLastGroupArrives) {
+    ASSERT_GE(groupCount, 2);
     LoadAddressables::Load(finish);
-    EXPECT_EQ(*LoadAddressables::count, 20);
+    EXPECT_EQ(*LoadAddressables::count, groupCount);
     EXPECT_EQ(*LoadAddressables::Finishcount, 0);
     EXPECT_EQ(finished, 0);
     engine.Run(3);
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(*LoadAddressables::Finishcount, 20);
-    EXPECT_EQ(LoadManager::i()->m_abIndex.size(), 20u);
-    EXPECT_EQ(log.Count("LoadAddressables Finishcount = "), 20);
+    EXPECT_EQ(*LoadAddressables::Finishcount, groupCount);
+    EXPECT_EQ(LoadManager::i()->m_abIndex.size(), groups.size());
+    EXPECT_EQ(log.Count("LoadAddressables Finishcount = "), groupCount);
 
     const std::vector<std::string>& lines = log.Lines();
-    const auto last = std::ranges::find_if(lines, [](const std::string& line) {
-        return line.find("LoadAddressables Finishcount = 20   time = ") != std::string::npos;
-    });
+    const std::string lastArrival =
+        "LoadAddressables Finishcount = " + std::to_string(groupCount) + "   time = ";
+    const auto last = std::ranges::find_if(
+        lines, [&](const std::string& line) { return line.find(lastArrival) != std::string::npos; });
     ASSERT_NE(last, lines.end());
     ASSERT_NE(last + 1, lines.end());
     EXPECT_EQ(*(last + 1), "finished");
 
     // A second preload counts on from the first.
     LoadAddressables::Load(finish);
-    EXPECT_EQ(*LoadAddressables::count, 40);
+    EXPECT_EQ(*LoadAddressables::count, 2 * groupCount);
     engine.Run(2);
     EXPECT_EQ(finished, 2);
 }
 
 TEST_F(PreloadTest, FailedGroupsStillCountAndLeaveNothingBehind) {
-    std::filesystem::remove(content / "AbIndex/Font.asset");
+    ASSERT_TRUE(std::ranges::count(groups, "AudioClip") == 1);
+    const std::string missing = groups.front() == "AudioClip" ? groups.back() : groups.front();
+    std::filesystem::remove(content / ("AbIndex/" + missing + ".asset"));
     WriteContainer("AudioClip", "ResourceSprite", {});  // of another class
     WriteCatalogue({{"Click", "AudioClip", "AudioClip"}});
     LoadAddressables::Load(finish);
     engine.Run(2);
-    log.TakeFailures();
+    EXPECT_EQ(log.TakeFailures(),
+              std::vector<std::string>{"AbIndex/AudioClip.asset: a container of another class"});
 
     EXPECT_EQ(finished, 1);
     LoadManager& manager = *LoadManager::i();
-    ASSERT_TRUE(manager.m_abIndex.contains("Font"));
-    EXPECT_EQ(manager.m_abIndex["Font"], nullptr);
+    ASSERT_TRUE(manager.m_abIndex.contains(missing));
+    EXPECT_EQ(manager.m_abIndex[missing], nullptr);
     EXPECT_EQ(manager.m_abIndex["AudioClip"], nullptr);
     ResourceLoadType::m_type = 1;
     EXPECT_EQ(LoadManager::LoadAudioClip("Click"), nullptr);
     EXPECT_EQ(log.Count("加载 id = Click 失败"), 1);
 }
 
-TEST_F(PreloadTest, TheLaterPanelPreloadWins) {
+TEST_F(PreloadTest, ALaterPanelPreloadReplacesTheEarlierOne) {
     WriteContainer("PrefabsPanel", "ResourcePrefabs", {{"PanelWin"}});
     LoadAddressables1::Load();
     engine.Run(2);
@@ -154,9 +141,10 @@ TEST_F(PreloadTest, TheLaterPanelPreloadWins) {
     EXPECT_EQ(LoadManager::i()->m_abIndex["PrefabsPanel"]->ids, std::vector<std::string>{"PanelWin"});
 
     WriteContainer("PrefabsPanel", "ResourcePrefabs", {{"PanelFail"}});
-    LoadAddressables::Load(finish);
+    LoadAddressables1::Load();
     engine.Run(2);
     EXPECT_EQ(LoadManager::i()->m_abIndex["PrefabsPanel"]->ids, std::vector<std::string>{"PanelFail"});
+    EXPECT_EQ(*LoadAddressables::Finishcount, 0);
 }
 
 TEST_F(PreloadTest, TheAsynchronousStartSwitchesToThePreloadedContainers) {

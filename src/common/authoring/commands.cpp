@@ -98,11 +98,8 @@ void Loader(const std::vector<std::string>& groups, const fs::path& root, const 
             throw Refusal(fmt::format("\"{}\": {}", group, error.what()));
         }
     }
-    lines.insert(lines.end(),
-                 {"", "    // Keeps the callback and starts every group's load in order.",
-                  "    static void Load(Delegate<void()> callback) {", "        fun = std::move(callback);"});
-    for (const std::string& call : calls) lines.push_back("        " + call);
-    lines.insert(lines.end(), {"    }", "};", "", "}  // namespace velmora"});
+    const Commonfun::Lines end = Commonfun::WriteLoadAddressablesEnd(calls);
+    lines.insert(lines.end(), end.begin(), end.end());
     StagedFiles files;
     files.Add(outDir / "load_addressables.h", JoinLines(lines));
     Commit(files, out);

@@ -208,29 +208,26 @@ Lines WriteLocalData(const SheetCells& data) {
 
 Lines WirthLoadAddressables1() {
     return {
-        "// Made from the list of index groups by velmora-author: change the list, not this file.",
+        "// Made from the index groups of the assets by velmora-author: change the assets, not this file.",
         "#pragma once",
         "",
         "#include <fmt/core.h>",
         "",
+        "#include <array>",
         "#include <memory>",
         "",
         std::string("#include \"") + kAddressablesHeader + "\"",
         std::string("#include \"") + kLoadManagerHeader + "\"",
         "#include \"core/log/my_debug.h\"",
-        "#include \"engine/base/run_static.h\"",
-        "#include \"engine/scene/component.h\"",
-        "#include \"engine/scene/delegate.h\"",
+        "#include \"core/log/text_form.h\"",
         "#include \"engine/scene/time.h\"",
         "",
         "namespace velmora {",
         "",
-        "// Loads the index of every group; `fun` runs when as many have arrived as were started.",
-        "class LoadAddressables : public Component {",
-        "public:",
-        "    static inline RunStatic<Delegate<void()>> fun;",
-        "    static inline RunStatic<int> count{0};",
-        "    static inline RunStatic<int> Finishcount{0};",
+        "// The loader of every index group and its completion handler. `Owner` keeps the callback `fun`",
+        "// and the counts `count` and `Finishcount`, and starts the loaders of `kGroupLoaders`.",
+        "template <class Owner>",
+        "class LoadAddressablesGroups {",
     };
 }
 
@@ -240,24 +237,41 @@ Lines WirthLoadAddressables2(const std::string& resourceclass, const std::string
     const std::string group = authoring::IndexGroupName(name);
     const std::string address = authoring::CppString("AbIndex/" + group + ".asset");
     Lines lines = {
-        "",
+        "public:",
         "    static void " + group + "() {",
-        "        MyDebug::LogCyan(\"LoadAddressables\" + TextForm(Time::UnscaledNow()));",
-        "        *count += 1;",
-        "        Addressables::LoadAssetAsync<" + resourceclass + ">(" + address +
-            ", &LoadAddressables::OnLoadDone" + group + ");",
+        "        MyDebug::LogCyan(\"LoadAddressables\" + TextForm(static_cast<float>(Time::UnscaledNow())));",
+        "        *Owner::count += 1;",
+        "        Addressables::LoadAssetAsync<" + resourceclass + ">(" + address + ", &OnLoadDone" + group +
+            ");",
         "    }",
         "",
+        "private:",
         "    static void OnLoadDone" + group + "(std::shared_ptr<" + resourceclass + "> result) {",
         "        LoadManager::i()->m_abIndex[" + authoring::CppString(group) + "] = std::move(result);",
-        "        *Finishcount += 1;",
+        "        *Owner::Finishcount += 1;",
         "        MyDebug::LogCyan(fmt::format(\"LoadAddressables Finishcount = {0}   time = {1} \", "
-        "*Finishcount,",
-        "                                     TextForm(Time::UnscaledNow())));",
-        "        if (*count == *Finishcount && *fun) (*fun)();",
+        "*Owner::Finishcount,",
+        "                                     TextForm(static_cast<float>(Time::UnscaledNow()))));",
+        "        // A copy, since the callback may start another preload, which replaces `fun`.",
+        "        if (*Owner::count == *Owner::Finishcount && *Owner::fun) {",
+        "            const auto callback = *Owner::fun;",
+        "            callback();",
+        "        }",
         "    }",
+        "",
     };
     fun.push_back(group + "();");
+    return lines;
+}
+
+Lines WriteLoadAddressablesEnd(const std::vector<std::string>& fun) {
+    Lines lines = {
+        "public:",
+        "    // Every loader above, in the order in which `Owner` starts them.",
+        fmt::format("    static constexpr std::array<void (*)(), {}> kGroupLoaders = {{", fun.size()),
+    };
+    for (const std::string& call : fun) lines.push_back("        &" + call.substr(0, call.find('(')) + ",");
+    Append(lines, {"    };", "};", "", "}  // namespace velmora"});
     return lines;
 }
 

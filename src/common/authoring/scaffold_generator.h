@@ -18,13 +18,17 @@ using Lines = std::vector<std::string>;
 // "LocalKeyGold" with the default, `SetGold(v)` writes it. Other rows give nothing.
 Lines WriteLocalData(const SheetCells& data);
 
-// The head of the loader class `LoadAddressables`.
+// The head of `LoadAddressablesGroups<Owner>`, the generated half of `LoadAddressables`: its group
+// loaders count on `Owner`'s statics, and `Owner` keeps the callback and starts them.
 Lines WirthLoadAddressables1();
-// The two methods of the group at `name`, a folder path below the resource root (the first folder
-// of the path) or, for atlases, "<root>/SpriteAtlas/<atlas>.spriteatlas"; the group's call line goes
-// onto `fun`. Throws std::invalid_argument for a path too short or a name that is no identifier.
+// The loader of the group at `name`, a folder path below the resource root (the first folder of
+// the path) or, for atlases, "<root>/SpriteAtlas/<atlas>.spriteatlas", and its completion handler;
+// the group's call line goes onto `fun`. Throws std::invalid_argument for a path too short or a name
+// that is no identifier.
 Lines WirthLoadAddressables2(const std::string& resourceclass, const std::string& name,
                              std::vector<std::string>& fun);
+// The end of the class: `kGroupLoaders`, the loaders of the call lines `fun` in their order.
+Lines WriteLoadAddressablesEnd(const std::vector<std::string>& fun);
 
 // A panel class is declared in one header and defined part by part: C++ has no partial classes, so
 // `WritePanelHeader` declares what the chosen parts define.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "content/index/load_addressables.h"
 #include "core/component/my_behaviour.h"
 #include "engine/base/run_static.h"
 #include "engine/scene/delegate.h"
@@ -10,17 +10,18 @@
 
 namespace velmora {
 
-// Preloads the index containers of the game's groups into `LoadManager::m_abIndex`, asynchronously.
-// The counts run over the whole process; the completion runs once the finished loads catch up with
-// the started ones, whether each load succeeded or not.
-class LoadAddressables {
+// Preloads the index containers of the content's groups into `LoadManager::m_abIndex`,
+// asynchronously. The group loaders are generated from the assets; the counts run over the whole
+// process, and `fun` runs whenever the finished loads catch up with the started ones, whether each
+// load succeeded or not.
+class LoadAddressables : public LoadAddressablesGroups<LoadAddressables> {
 public:
     static inline RunStatic<Delegate<void()>> fun;
     static inline RunStatic<int> count{0};
     static inline RunStatic<int> Finishcount{0};
 
-    // Starts the loads of all the game's groups, then waits for them to finish before `action` runs.
-    static void Load(const Delegate<void()>& action);
+    // Keeps `callback` as `fun` and starts every group's loader in order.
+    static void Load(const Delegate<void()>& callback);
 };
 
 // Preloads the panels' group alone: no counting, no completion.

@@ -101,7 +101,17 @@ TEST(LoaderGeneratorTest, GroupsAreNamedByTheirFolders) {
     EXPECT_TRUE(Has(lines, "        LoadManager::i()->m_abIndex[\"PrefabsPanel\"] = std::move(result);"));
     EXPECT_TRUE(Has(lines,
                     "        Addressables::LoadAssetAsync<ResourcePrefabs>(\"AbIndex/PrefabsPanel.asset\", "
-                    "&LoadAddressables::OnLoadDonePrefabsPanel);"));
+                    "&OnLoadDonePrefabsPanel);"));
+
+    // The end lists the loaders in the order of the call lines.
+    calls.push_back("SpriteAtlasMain();");
+    const Lines end = Commonfun::WriteLoadAddressablesEnd(calls);
+    const auto list =
+        std::find(end.begin(), end.end(), "    static constexpr std::array<void (*)(), 2> kGroupLoaders = {");
+    ASSERT_NE(list, end.end());
+    EXPECT_EQ(*(list + 1), "        &PrefabsPanel,");
+    EXPECT_EQ(*(list + 2), "        &SpriteAtlasMain,");
+    EXPECT_EQ(*(list + 3), "    };");
     EXPECT_THROW(Commonfun::WirthLoadAddressables2("Resource<X>", "assets/Prefabs", calls),
                  std::invalid_argument);
 }

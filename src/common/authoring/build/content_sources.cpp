@@ -79,11 +79,8 @@ std::string LoadAddressablesSource(const std::vector<LoaderGroup>& groups) {
             throw ContentError(fmt::format("{}: {}", group.path, error.what()));
         }
     }
-    lines.insert(lines.end(),
-                 {"", "    // Keeps the callback and starts every group's load in order.",
-                  "    static void Load(Delegate<void()> callback) {", "        fun = std::move(callback);"});
-    for (const std::string& call : calls) lines.push_back("        " + call);
-    lines.insert(lines.end(), {"    }", "};", "", "}  // namespace velmora"});
+    const Commonfun::Lines end = Commonfun::WriteLoadAddressablesEnd(calls);
+    lines.insert(lines.end(), end.begin(), end.end());
     return JoinLines(lines);
 }
 

@@ -25,7 +25,7 @@ struct LoaderGroup {
     std::string path;  // the group's folder, or "<root>/SpriteAtlas/<atlas>.spriteatlas"
 };
 
-// `LoadAddressables` with one loader a group and `Load` starting them in the order given.
+// The generated half of `LoadAddressables`: one loader a group, listed in the order given.
 std::string LoadAddressablesSource(const std::vector<LoaderGroup>& groups);
 
 }  // namespace velmora::authoring

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "content/catalogue/load_manager.h"
+#include "engine/scene/delegate.h"
 
 namespace velmora {
 
@@ -20,9 +20,9 @@ struct ResourceSpriteAtlas : AddressableBase {};
 
 namespace Addressables {
 
-// Loads the asset at the address and hands it over on the main thread, or none when it failed.
-template <class T>
-void LoadAssetAsync(const std::string& address, std::function<void(std::shared_ptr<T>)> completed);
+// Loads the container at the address and hands it over on a later frame, or null when it failed.
+template <class Container>
+void LoadAssetAsync(std::string address, Delegate<void(std::shared_ptr<Container>)> completed);
 
 }  // namespace Addressables
 }  // namespace velmora
