@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/input_module.h"
 #include "engine/host/preferences.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/ui_module.h"
@@ -44,12 +45,12 @@ protected:
 
     void Frames(int count = 1, double seconds = 1.0 / 60) {
         for (int i = 0; i < count; ++i) {
-            input.BeginFrame(0);
+            inputModule->PrepareFrame(0);
             engine.Run(1, seconds);
         }
     }
     void Pointer(PointerKind kind, Vec2 at) {
-        input.BeginFrame(0);
+        inputModule->PrepareFrame(0);
         input.InjectPointer(kind, at);
         engine.Run();
     }
@@ -94,9 +95,10 @@ protected:
 
     TempFolder folder;
     LogCapture log;
-    InputState input;
     TestEngine engine;
     World& world = engine.GetWorld();
+    InputModule* inputModule = &engine.Get().AddModule(std::make_unique<InputModule>());
+    InputState& input = inputModule->State();
     LocalAnalytics* analytics = nullptr;
     LocalJavaSide* java = nullptr;
     LocalAdNetwork* ads = nullptr;

@@ -37,11 +37,13 @@ bool LocalJavaSide::HasClass(std::string_view className) {
     return std::find(kClasses.begin(), kClasses.end(), className) != kClasses.end();
 }
 
-void LocalJavaSide::Record(std::string_view className, std::string_view method, const JavaArguments& args) {
-    calls_.push_back({std::string(className), std::string(method), args});
+void LocalJavaSide::Record(std::string_view className, std::string_view method, const JavaArguments& args,
+                           bool isStatic) {
+    calls_.push_back({std::string(className), std::string(method), args, isStatic});
     nlohmann::ordered_json line;
     line["class"] = className;
     line["method"] = method;
+    line["static"] = isStatic;
     line["args"] = nlohmann::ordered_json::array();
     for (const JavaArgument& arg : args) {
         if (const auto* text = std::get_if<std::string>(&arg)) {
@@ -61,14 +63,14 @@ void LocalJavaSide::Record(std::string_view className, std::string_view method, 
 
 std::string LocalJavaSide::CallStatic(std::string_view className, std::string_view method,
                                       const JavaArguments& args) {
-    Record(className, method, args);
+    Record(className, method, args, true);
     return "";
 }
 
 std::string LocalJavaSide::Call(std::string_view className, std::string_view method,
                                 const JavaArguments& args, bool viaInstance) {
-    if (viaInstance) Record(className, "getInstance", {});
-    Record(className, method, args);
+    if (viaInstance) Record(className, "getInstance", {}, true);
+    Record(className, method, args, false);
     if (className == kClasses[1] && method == "initialize") {
         CallBack("AppsflyerSDK", "OnConversionDataSuccess", conversionData);
     }

@@ -10,7 +10,8 @@ namespace velmora {
 
 // The Java side of this build. It knows the publisher's classes and the JSON object class, answers
 // what the game waits for, and writes each call as one JSON line of "java_calls.jsonl" in the data
-// folder: {"class": ..., "method": ..., "args": [...]}, a JSON object argument as its text.
+// folder: {"class": ..., "method": ..., "static": ..., "args": [...]}, a JSON object argument as its
+// text.
 //
 // Answers, a frame later on the main thread: when "QXUtils" is ready, its "TrackATT" with
 // `consentStatus`; after the attribution class's "initialize", "OnConversionDataSuccess" of
@@ -21,6 +22,7 @@ public:
         std::string className;
         std::string method;
         JavaArguments args;
+        bool isStatic = false;
     };
 
     explicit LocalJavaSide(std::filesystem::path dataFolder);
@@ -44,7 +46,7 @@ public:
     void CallBack(std::string objectName, std::string method, std::string text);
 
 private:
-    void Record(std::string_view className, std::string_view method, const JavaArguments& args);
+    void Record(std::string_view className, std::string_view method, const JavaArguments& args, bool isStatic);
 
     struct Message {
         std::string object, method, text;

@@ -122,7 +122,7 @@ std::shared_ptr<const JavaObject> QXUtils::ConvertDictionaryToJsonObject(const A
     }
     std::string text;
     try {
-        text = object.dump();
+        text = object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     } catch (const std::exception& failure) {
         Log::Error(std::string("ConvertDictionaryToJsonObject: ") + failure.what());
         return nullptr;
