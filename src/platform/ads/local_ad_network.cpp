@@ -97,9 +97,9 @@ public:
     void Load() override {
         if (state_ == State::Destroyed || state_ == State::Showing) return;
         state_ = State::Loading;
-        const bool fail = std::exchange(network_.failNextLoad, false);
-        network_.Queue(shared_from_this(), network_.loadSeconds, [this, fail] {
+        network_.Queue(shared_from_this(), network_.loadSeconds, [this] {
             if (state_ != State::Loading) return;
+            const bool fail = network_.TakeFailure(network_.failLoad_, format_);
             state_ = fail ? State::Idle : State::Loaded;
             if (fail && events_.failedToLoad) events_.failedToLoad("no fill");
             if (!fail && events_.loaded) events_.loaded();
@@ -110,7 +110,7 @@ public:
 
     void Show() override {
         if (state_ == State::Destroyed) return;
-        const bool fail = std::exchange(network_.failNextShow, false);
+        const bool fail = network_.TakeFailure(network_.failShow_, format_);
         if (state_ != State::Loaded || fail) {
             const std::string why = fail ? "the ad could not be shown" : "the ad is not loaded";
             network_.Queue(shared_from_this(), 0, [this, why] {

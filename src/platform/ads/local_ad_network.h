@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,9 @@ class LocalAdNetwork final : public AdNetwork {
 public:
     double loadSeconds = 0.5;
     double rewardSeconds = 3;
-    // Tests: the next load, or the next show, fails.
-    bool failNextLoad = false;
-    bool failNextShow = false;
+    // Tests: the next load of the format to finish, or its next show, fails.
+    void FailNextLoad(AdFormat format) { failLoad_[static_cast<size_t>(format)] = true; }
+    void FailNextShow(AdFormat format) { failShow_[static_cast<size_t>(format)] = true; }
 
     LocalAdNetwork();
     ~LocalAdNetwork() override;
@@ -45,6 +47,12 @@ private:
     void Queue(std::shared_ptr<Unit> unit, double delay, std::function<void()> action);
     void Drop(const Unit& unit);
 
+    bool TakeFailure(std::array<bool, 3>& failures, AdFormat format) {
+        return std::exchange(failures[static_cast<size_t>(format)], false);
+    }
+
+    std::array<bool, 3> failLoad_{};
+    std::array<bool, 3> failShow_{};
     std::vector<Pending> pending_;
     std::vector<std::string> testDevices_;
     std::vector<std::weak_ptr<Unit>> units_;
