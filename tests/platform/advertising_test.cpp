@@ -89,7 +89,7 @@ TEST_F(AdvertisingTest, ABannerWaitsForLevelFiveAndSkipsPropUnlockLevelsSilently
         Fun::ShowBanner();
         EXPECT_EQ(manager->NeedShowBanner, c.requested) << c.level;
         EXPECT_EQ(log.Count("无法显示Banner原因  关卡小于5"), c.lines) << c.level;
-        EXPECT_EQ(log.Count("<b>") , c.lines) << "no other line at level " << c.level;
+        EXPECT_EQ(log.Count("<b>"), c.lines) << "no other line at level " << c.level;
     }
 }
 
@@ -129,7 +129,8 @@ TEST_F(AdvertisingTest, ARewardIsGrantedOnlyForAVideoWatchedToItsEnd) {
         double watched;
         AdResult result;
         int adsNum;
-    } cases[] = {{1.0, AdResult::Fail, 0}, {2.9, AdResult::Fail, 0}, {3.1, AdResult::Succ, 1}, {6, AdResult::Succ, 2}};
+    } cases[] = {
+        {1.0, AdResult::Fail, 0}, {2.9, AdResult::Fail, 0}, {3.1, AdResult::Succ, 1}, {6, AdResult::Succ, 2}};
     for (const auto& c : cases) {
         results.clear();
         Loaded();

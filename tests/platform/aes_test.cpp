@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fmt/format.h>
+#include <cstdio>
 
 #include <fstream>
 
@@ -27,7 +27,8 @@ std::string Hex(std::string_view bytes) {
 std::string OpensslEncrypt(const TempFolder& folder, std::string_view text) {
     const auto input = folder / "plain";
     std::ofstream(input, std::ios::binary) << text;
-    const std::string command = "openssl enc -aes-256-ecb -K " + Hex(kKey) + " -base64 -A -in " + input.string();
+    const std::string command =
+        "openssl enc -aes-256-ecb -K " + Hex(kKey) + " -base64 -A -in " + input.string();
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     char buffer[256];
@@ -46,7 +47,8 @@ protected:
 };
 
 TEST_F(AesTest, AgreesWithTheCommandLineCipherAndReadsItsOwnTextBack) {
-    const std::string cases[] = {"x=1", "sixteen bytes!!!", "关卡=12&名字=测试", std::string(1000, 'q'), "\n"};
+    const std::string cases[] = {"x=1", "sixteen bytes!!!", "关卡=12&名字=测试", std::string(1000, 'q'),
+                                 "\n"};
     for (const std::string& text : cases) {
         const std::optional<std::string> cipher = AES::AesEncrypt(text, kKey);
         ASSERT_TRUE(cipher) << text;
@@ -82,7 +84,8 @@ TEST_F(AesTest, BrokenCipherTextGivesNothingAndOneLine) {
     } cases[] = {
         {"not base64!", "not Base64"},
         {"QUJD", "not whole blocks or is badly padded"},  // three bytes
-        {*AES::AesEncrypt("other", "00000000000000000000000000000000"), "not whole blocks or is badly padded"},
+        {*AES::AesEncrypt("other", "00000000000000000000000000000000"),
+         "not whole blocks or is badly padded"},
         {good.substr(0, good.size() - 1), "not Base64"},
         {good.substr(0, good.size() - 4), "not whole blocks or is badly padded"},
     };

@@ -10,11 +10,19 @@ namespace {
 
 class AnalyticsTest : public PlatformTest {};
 
-LogEvent& Builder() { return LogEvent::I(); }
+LogEvent& Builder() {
+    return LogEvent::I();
+}
 
 TEST_F(AnalyticsTest, TheOnePendingEventIsEmptiedByTrackAndKeepsAKeysFirstPlace) {
     Builder().Track("A").Add("x", 1).Track("B").Send(false);
-    Builder().Track("C").Add("x", 1).Add("y", "t").Add("x", 2).Add("gone", std::optional<double>()).Send(false);
+    Builder()
+        .Track("C")
+        .Add("x", 1)
+        .Add("y", "t")
+        .Add("x", 2)
+        .Add("gone", std::optional<double>())
+        .Send(false);
     Frames();
     const auto b = Events("B");
     ASSERT_EQ(b.size(), 1u);

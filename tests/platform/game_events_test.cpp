@@ -16,12 +16,14 @@ protected:
     // The social calls, by event name.
     std::vector<std::string> SocialEvents() const {
         std::vector<std::string> names;
-        for (const auto& call : JavaCalls("logAppEvent")) names.push_back(std::get<std::string>(call.args.at(0)));
+        for (const auto& call : JavaCalls("logAppEvent"))
+            names.push_back(std::get<std::string>(call.args.at(0)));
         return names;
     }
     std::vector<std::string> AttributionEvents() const {
         std::vector<std::string> names;
-        for (const auto& call : JavaCalls("sendEvent")) names.push_back(std::get<std::string>(call.args.at(0)));
+        for (const auto& call : JavaCalls("sendEvent"))
+            names.push_back(std::get<std::string>(call.args.at(0)));
         return names;
     }
 
@@ -48,8 +50,9 @@ TEST_F(GameEventsTest, AWinReportsTheLevelJustWonAndLeavesTheNextOneNew) {
     Game().star = [] { return 2; };
     LogEventGold::LevelWin();
     const Json win = Events("Level_Victory").at(0);
-    EXPECT_EQ(Keys(win), (Names{"IsNew", "LevelType", "Level_ID", "Duration", "ModelNum", "ModelResidual",
-                                "GoalResidual", "Item_1", "Item_2", "Item_3", "Item_0", "StarNum", "ComboRev"}));
+    EXPECT_EQ(Keys(win),
+              (Names{"IsNew", "LevelType", "Level_ID", "Duration", "ModelNum", "ModelResidual",
+                     "GoalResidual", "Item_1", "Item_2", "Item_3", "Item_0", "StarNum", "ComboRev"}));
     EXPECT_EQ(win["Level_ID"], 3);
     EXPECT_EQ(win["LevelType"], "New");
     EXPECT_EQ(win["StarNum"], 2);
@@ -169,13 +172,15 @@ TEST_F(GameEventsTest, ResourceAndHomeEventsKeepTheirParameterOrder) {
     LogEventItem::Energy_Get(1, "NatureRecovery");
     LogEventGold::Home_Frame_Open("GoldPig", "Click");
     LogEventGold::LevelBox_Reward("Free", "1_20");
-    EXPECT_EQ(Keys(Events("Item_Use").at(0)), (Names{"Level_ID", "ItemType", "Type", "Num", "ItemNum", "IsNew"}));
+    EXPECT_EQ(Keys(Events("Item_Use").at(0)),
+              (Names{"Level_ID", "ItemType", "Type", "Num", "ItemNum", "IsNew"}));
     const Json gold = Events("Coins_Get").at(0);
     EXPECT_EQ(Keys(gold), (Names{"Level_ID", "Type", "Coin", "CoinNum", "IsNew"}));
     EXPECT_EQ(gold["Coin"], 250);
     EXPECT_EQ(Keys(Events("Energy_Get").at(0)), (Names{"Level_ID", "Type", "Delta", "IsNew"}));
     EXPECT_EQ(Keys(Events("Home_Frame_Open").at(0)), (Names{"Name", "OpenType", "IsNew", "Level_ID"}));
-    EXPECT_EQ(Keys(Events("LevelBox_Reward").at(0)), (Names{"RewardType", "BoxTime", "Level_ID", "AwardList", "IsNew"}));
+    EXPECT_EQ(Keys(Events("LevelBox_Reward").at(0)),
+              (Names{"RewardType", "BoxTime", "Level_ID", "AwardList", "IsNew"}));
 }
 
 }  // namespace

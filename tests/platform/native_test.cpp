@@ -10,7 +10,9 @@ namespace {
 
 class NativeTest : public PlatformTest {};
 
-std::string Text(const JavaArgument& arg) { return std::get<std::string>(arg); }
+std::string Text(const JavaArgument& arg) {
+    return std::get<std::string>(arg);
+}
 
 TEST_F(NativeTest, TheBridgeSplitsOutTheMethodAndTheStaticMark) {
     const struct {
@@ -71,7 +73,8 @@ TEST_F(NativeTest, AttributionStartsWithTheDeviceAndAccountAndHearsTheConversion
     AppsflyerSDK::Initialize(holder);
     std::vector<std::string> methods;
     for (const auto& call : java->Calls()) methods.push_back(call.method);
-    EXPECT_EQ(methods, (std::vector<std::string>{"getInstance", "setCustomerUserId", "getInstance", "initialize"}));
+    EXPECT_EQ(methods,
+              (std::vector<std::string>{"getInstance", "setCustomerUserId", "getInstance", "initialize"}));
     EXPECT_EQ(Text(JavaCalls("setCustomerUserId").at(0).args.at(0)), "device-1");
     EXPECT_EQ(Text(JavaCalls("initialize").at(0).args.at(0)), "test-account");
     Frames();

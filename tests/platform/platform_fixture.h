@@ -39,8 +39,8 @@ protected:
         analytics = analyticsSink.get();
         java = javaSide.get();
         ads = adNetwork.get();
-        engine.Get().AddModule(
-            std::make_unique<PlatformModule>(std::move(analyticsSink), std::move(javaSide), std::move(adNetwork)));
+        engine.Get().AddModule(std::make_unique<PlatformModule>(std::move(analyticsSink), std::move(javaSide),
+                                                                std::move(adNetwork)));
     }
 
     void Frames(int count = 1, double seconds = 1.0 / 60) {

@@ -46,7 +46,8 @@ public:
     void CallBack(std::string objectName, std::string method, std::string text);
 
 private:
-    void Record(std::string_view className, std::string_view method, const JavaArguments& args, bool isStatic);
+    void Record(std::string_view className, std::string_view method, const JavaArguments& args,
+                bool isStatic);
 
     struct Message {
         std::string object, method, text;
