@@ -46,11 +46,25 @@ TEST_F(NativeTest, TheBridgeSplitsOutTheMethodAndTheStaticMark) {
 
 TEST_F(NativeTest, TheFrameworkClassIsLookedUpOnceAndItsFieldsRead) {
     MyDebug::isLog = true;
-    java->fields = {{"channel", "local"}};
+    java->fields = {{"channel", "local"}, {"version", "12"}, {"debug", "true"}};
     EXPECT_EQ(Engine2Android::Get("channel"), "local");
     EXPECT_EQ(Engine2Android::Get("missing"), std::nullopt);
+    EXPECT_EQ(Engine2Android::Get<int>("version"), 12);
+    EXPECT_EQ(Engine2Android::Get<int>("channel"), std::nullopt);
+    EXPECT_EQ(Engine2Android::Get<bool>("debug"), true);
     Engine2Android::Call("f", "{}");
     EXPECT_EQ(log.Count("com.tarnwell.sdk.framework.AndroidFun => 加载成功"), 1);
+}
+
+TEST(NativeLookupTest, AFailedLookupIsLoggedOnceAndNotTriedAgain) {
+    LogCapture log;
+    TestEngine engine;  // no Java side at all
+    MyDebug::isLog = true;
+    Engine2Android::Call("f", "{}");
+    Engine2Android::StaticCall("g", "{}");
+    EXPECT_EQ(Engine2Android::Get("x"), std::nullopt);
+    EXPECT_EQ(log.Count("com.tarnwell.sdk.framework.AndroidFun => 加载失败"), 1);
+    EXPECT_NO_THROW(AppsflyerSDK::SendEvent("e", {}));
 }
 
 TEST_F(NativeTest, TheConsentRoadRunsOnTheMainThreadAFrameLater) {

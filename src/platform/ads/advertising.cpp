@@ -10,6 +10,7 @@
 #include "platform/game_link.h"
 #include "platform/platform_module.h"
 #include "platform/platform_settings.h"
+#include "platform/saved_keys.h"
 
 namespace velmora {
 
@@ -90,8 +91,8 @@ void RewardVideo::OnFailedToShow() {
 void RewardVideo::OnClosed() {
     if (Game().SetIsPlayVedio) Game().SetIsPlayVedio(false);
     if (m_isReward) {
-        GameRead::SetInt("LocalKeyAdsNum", GameRead::GetInt("LocalKeyAdsNum", 0) + 1);
-        GameRead::SetInt("LocalKeyToDayAdsNum", GameRead::GetInt("LocalKeyToDayAdsNum", 0) + 1);
+        GameRead::SetInt(LocalKeys::AdsNum, GameRead::GetInt(LocalKeys::AdsNum, 0) + 1);
+        GameRead::SetInt(LocalKeys::ToDayAdsNum, GameRead::GetInt(LocalKeys::ToDayAdsNum, 0) + 1);
         (*m_onRewardAdCloseDelegate)(AdResult::Succ);
         LogEventGold::Ads_Return(m_place);
     } else {
@@ -209,7 +210,7 @@ namespace Global {
 void ShowRewardedVideo(RewardCallback callback, adReason reason) {
     LogEventGold::Ads_Click(reason);
     MyDebug::LogOrange("显示激励");
-    if (GameRead::GetBool("LocalKeyisfreeAwardAd", false)) {
+    if (GameRead::GetBool(LocalKeys::isfreeAwardAd, false)) {
         callback(AdResult::Succ);
         return;
     }
@@ -230,7 +231,7 @@ void ShowInterstitial(Delegate<void(std::string)> callback, InterstitialType pla
 }  // namespace Global
 
 void Fun::ShowInterstitial(InterstitialType type) {
-    const int level = GameRead::GetInt("LocalKeyLevelIndex", 1);
+    const int level = GameRead::GetInt(LocalKeys::LevelIndex, 1);
     const int now = GameRead::Now();
     if (level <= 5) {
         MyDebug::LogOrange("无法显示插屏原因  关卡小于6");
@@ -250,7 +251,7 @@ void Fun::ShowInterstitial(InterstitialType type) {
 }
 
 void Fun::ShowBanner() {
-    const int level = GameRead::GetInt("LocalKeyLevelIndex", 1);
+    const int level = GameRead::GetInt(LocalKeys::LevelIndex, 1);
     if (level < 5) {
         MyDebug::LogOrange("无法显示Banner原因  关卡小于5");
         return;

@@ -5,6 +5,7 @@
 #include "engine/host/preferences.h"
 #include "platform/game_link.h"
 #include "platform/native/publisher_sdk.h"
+#include "platform/saved_keys.h"
 
 namespace velmora {
 
@@ -83,7 +84,7 @@ void LogEventGold::Level_Start() {
     const int level = GameRead::LevelIndex();
     Ev().Track("Level_Start");
     L();
-    Ev().Add("LevelType", LevelType(level)).Add("Maxlevel", GameRead::GetInt("LocalKeyLevelIndex", 1));
+    Ev().Add("LevelType", LevelType(level)).Add("Maxlevel", GameRead::GetInt(LocalKeys::LevelIndex, 1));
     N();
     Finish();
 }
@@ -237,11 +238,11 @@ void LogEventGold::Home_Button_Click(std::string_view location) {
 }
 
 void LogEventGold::LevelBox_Reward(std::string_view RewardType, std::string_view logList) {
-    LevelBox("LevelBox_Reward", "LocalKeyLevelBoxCount", RewardType, logList);
+    LevelBox("LevelBox_Reward", LocalKeys::LevelBoxCount, RewardType, logList);
 }
 
 void LogEventGold::StarBox_Reward(std::string_view RewardType, std::string_view logList) {
-    LevelBox("StarBox_Reward", "LocalKeyStarBoxCount", RewardType, logList);
+    LevelBox("StarBox_Reward", LocalKeys::StarBoxCount, RewardType, logList);
 }
 
 void LogEventGold::Home_Frame_Open(std::string_view name, std::string_view type) {
@@ -288,11 +289,11 @@ void LogEventItem::Energy_Use() {
 // --- login ---
 
 void LogEventLogin::Start_Login() {
-    Ev().Track("Start_Login").Add("FirstBegin", GameRead::GetBool("LocalKeyFirstBegin", true));
+    Ev().Track("Start_Login").Add("FirstBegin", GameRead::GetBool(LocalKeys::FirstBegin, true));
     N();
     Ev().Add("PushID", 0).Add("LogType", LogEvent::LoginType);
     Ev().Send(true);
-    GameRead::SetBool("LocalKeyFirstBegin", false);
+    GameRead::SetBool(LocalKeys::FirstBegin, false);
     LogEvent::DebugLog(*LogEvent::_keySend, *LogEvent::_keyValuePairs);
 }
 
@@ -314,7 +315,7 @@ void LogEventLogin::LoginDaily_Firstday() {
     if (game.DayFirstBegin && game.DayFirstBegin()) {
         Ev().Track("LoginDaily_Firstday").Add("day", game.GameDay ? game.GameDay() : 1);
         Finish();
-        const int days = Raise("LocalKeyPlayDays");
+        const int days = Raise(LocalKeys::PlayDays);
         Ev().Track("").Add("PlayDays", days).UserSet();
     }
     if (game.SetDayFirstBegin) game.SetDayFirstBegin(false);
@@ -323,7 +324,7 @@ void LogEventLogin::LoginDaily_Firstday() {
 // --- the builder's own catalogue events ---
 
 void LogEvent::Ads_Interstitial(InterstitialType place) {
-    const int times = Raise("LocalKeyInsAdCount");
+    const int times = Raise(LocalKeys::InsAdCount);
     Track("Ads_Interstitial").Add("Reason", NameOf(place));
     L();
     N();
@@ -332,7 +333,7 @@ void LogEvent::Ads_Interstitial(InterstitialType place) {
 }
 
 void LogEvent::Ads_Banner() {
-    const int times = Raise("LocalKeyBannerAdCount");
+    const int times = Raise(LocalKeys::BannerAdCount);
     Track("Ads_Banner");
     L();
     N();

@@ -89,9 +89,9 @@ void Engine2Android::Loading() {
     JavaBridge* java = Platform::Java();
     Afun = java && java->HasClass(kClass);
     if (*Afun) {
-        MyDebug::LogGreen(std::string(kClass) + " => 加载成功");
+        MyDebug::LogGreen("com.tarnwell.sdk.framework.AndroidFun => 加载成功");
     } else {
-        MyDebug::LogRed(std::string(kClass) + " => 加载失败");
+        MyDebug::LogRed("com.tarnwell.sdk.framework.AndroidFun => 加载失败");
     }
 }
 
@@ -149,7 +149,7 @@ void AppsflyerSDK::Initialize(AppsflyerConvertionDelegate d) {
 }
 
 std::string AppsflyerSDK::CallAndroidFunc(std::string_view method, const JavaArguments& args) {
-    return CallInstance(kClass, method, args);
+    return CallInstance(AppsflyerAndroid, method, args);
 }
 
 void AppsflyerSDK::SetCustomerUserId(std::string_view id) {
@@ -193,7 +193,7 @@ void FacebookSDK::Initialize() {
 }
 
 std::string FacebookSDK::CallAndroidFunc(std::string_view method, const JavaArguments& args) {
-    return CallInstance(kClass, method, args);
+    return CallInstance(FacebookAndroid, method, args);
 }
 
 void FacebookSDK::LogAppEvent(std::string_view eventName) {

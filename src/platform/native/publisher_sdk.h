@@ -1,7 +1,10 @@
 #pragma once
 
+#include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/text/text_parsing.h"
 #include "core/component/my_behaviour.h"
@@ -28,6 +31,24 @@ public:
     static void Loading();
     // A static field of the class as text; nothing when it has none.
     static std::optional<std::string> Get(std::string_view name);
+    // The same read as a number or a truth value; nothing when the text is not one.
+    template <class T>
+    static std::optional<T> Get(std::string_view name) {
+        const std::optional<std::string> text = Get(name);
+        if (!text) return std::nullopt;
+        if constexpr (std::is_same_v<T, std::string>) {
+            return text;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (*text == "true") return true;
+            if (*text == "false") return false;
+            return std::nullopt;
+        } else {
+            T value{};
+            const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+            if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
+            return value;
+        }
+    }
 };
 
 struct QXUtilsDelegate {
@@ -68,7 +89,8 @@ struct AppsflyerSetting {
 // The install-attribution wrapper: the scene object "AppsflyerSDK" receives the conversion data.
 class AppsflyerSDK : public MyBehaviour, public JavaReceiver {
 public:
-    static constexpr std::string_view kClass = "com.tarnwell.sdk.appsflyer.AppsflyerSDK";
+    // The attribution class, as the bridge names it.
+    static constexpr std::string_view AppsflyerAndroid = "com.tarnwell.sdk.appsflyer.AppsflyerSDK";
     static inline RunStatic<std::optional<AppsflyerConvertionDelegate>> _convertionDelegate;
 
     static void Initialize(AppsflyerConvertionDelegate d);
@@ -102,7 +124,8 @@ struct FacebookSetting {
 // answer whose JSON cannot be read is dropped with an error line, and its callback with it.
 class FacebookSDK : public MyBehaviour, public JavaReceiver {
 public:
-    static constexpr std::string_view kClass = "com.tarnwell.sdk.facebook.FacebookSDK";
+    // The social class, as the bridge names it.
+    static constexpr std::string_view FacebookAndroid = "com.tarnwell.sdk.facebook.FacebookSDK";
     static inline RunStatic<Delegate<void(FBUserInfo)>> _onCompleteUserInfoDelegate;
     static inline RunStatic<Delegate<void(std::string)>> _onCompleteLoginDelegate;
     static inline RunStatic<Delegate<void(FBFriendsInfo)>> _onCompleteFriendsDelegate;
