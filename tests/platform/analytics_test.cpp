@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/log/my_debug.h"
+#include "engine/host/standard_modules.h"
 #include "engine/ui/widgets.h"
 #include "platform/analytics/log_event.h"
 #include "tests/platform/platform_fixture.h"
@@ -189,17 +190,24 @@ TEST_F(AnalyticsTest, TheAttributionCopyCarriesTheParametersAsAJsonObject) {
     EXPECT_EQ(object->text, R"({"n":2,"f":1.5,"b":false,"t":"x"})");
 }
 
-TEST_F(AnalyticsTest, AReportingButtonSendsItsEventWithoutTheAttributionCopy) {
-    SceneObject& canvas = world.CreateObject("Canvas");
-    canvas.AddComponent<Canvas>();
-    SceneObject& object = world.CreateObject("Shop", &canvas);
-    auto& rect = object.AddComponent<RectLayout>();
-    rect.sizeDelta = {200, 100};
-    object.AddComponent<Image>();
-    object.AddComponent<Button>();
-    auto& report = object.AddComponent<LogEventButtonClick>();
-    report._type = "Home_Button_Click";
-    report._position = "Shop";
+TEST_F(AnalyticsTest, AReportingButtonFromATemplateSendsItsEventWithoutTheAttributionCopy) {
+    RegisterEngineComponents();
+    world.AddTemplate("ShopButton", DataNode::Parse(R"(
+components:
+  - type: Canvas
+children:
+  - name: Shop
+    components:
+      - type: RectLayout
+        sizeDelta: [200, 100]
+      - type: Image
+      - type: Button
+      - type: LogEventButtonClick
+        _type: Home_Button_Click
+        _position: Shop
+)",
+                                                    "ShopButton"));
+    world.Instantiate("ShopButton");
     Frames();
     Click({270, 480});
     const auto clicks = Events("Home_Button_Click");

@@ -16,6 +16,7 @@
 #include "platform/analytics/local_analytics.h"
 #include "platform/game_link.h"
 #include "platform/native/local_java_side.h"
+#include "platform/platform_components.h"
 #include "platform/platform_module.h"
 #include "tests/engine/ui/ui_fixture.h"
 #include "tests/support/log_capture.h"
@@ -33,14 +34,11 @@ protected:
         RegisterUiComponents();
         engine.Get().AddModule(std::make_unique<PreferencesModule>(folder.Path()));
         engine.Get().AddModule(std::make_unique<UiModule>(input, std::make_unique<FixedAdvanceText>()));
-        auto analyticsSink = std::make_unique<LocalAnalytics>(folder.Path());
-        auto javaSide = std::make_unique<LocalJavaSide>(folder.Path());
-        auto adNetwork = std::make_unique<LocalAdNetwork>();
-        analytics = analyticsSink.get();
-        java = javaSide.get();
-        ads = adNetwork.get();
-        engine.Get().AddModule(std::make_unique<PlatformModule>(std::move(analyticsSink), std::move(javaSide),
-                                                                std::move(adNetwork)));
+        RegisterPlatformComponents();
+        AddLocalPlatform(engine.Get(), folder.Path());
+        analytics = dynamic_cast<LocalAnalytics*>(Platform::Analytics());
+        java = dynamic_cast<LocalJavaSide*>(Platform::Java());
+        ads = dynamic_cast<LocalAdNetwork*>(Platform::Ads());
     }
 
     void Frames(int count = 1, double seconds = 1.0 / 60) {
