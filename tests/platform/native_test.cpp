@@ -91,6 +91,10 @@ TEST_F(NativeTest, AttributionStartsWithTheDeviceAndAccountAndHearsTheConversion
               (std::vector<std::string>{"getInstance", "setCustomerUserId", "getInstance", "initialize"}));
     EXPECT_EQ(Text(JavaCalls("setCustomerUserId").at(0).args.at(0)), "device-1");
     EXPECT_EQ(Text(JavaCalls("initialize").at(0).args.at(0)), "test-account");
+    std::ifstream in(folder / "java_calls.jsonl");
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(file.find("test-account"), std::string::npos) << "the account key is not written down";
+    EXPECT_NE(file.find("device-1"), std::string::npos);
     Frames();
     ASSERT_EQ(conversions.size(), 1u);
     EXPECT_EQ(Json::parse(conversions[0])["af_status"], "Organic");

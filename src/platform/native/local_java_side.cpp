@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "platform/platform_settings.h"
 
 namespace velmora {
 
@@ -15,6 +16,15 @@ namespace {
 constexpr std::array<std::string_view, 4> kClasses = {
     "com.tarnwell.sdk.framework.AndroidFun", "com.tarnwell.sdk.appsflyer.AppsflyerSDK",
     "com.tarnwell.sdk.facebook.FacebookSDK", "org.json.JSONObject"};
+
+// Account keys travel to Java as arguments; the file never holds them.
+bool IsSecret(const std::string& text) {
+    const PlatformSettings& settings = PlatformSettings::Current();
+    for (const std::string* secret : {&settings.AppKey, &settings.AppID, &settings.requestKey}) {
+        if (!secret->empty() && text.find(*secret) != std::string::npos) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -47,7 +57,7 @@ void LocalJavaSide::Record(std::string_view className, std::string_view method, 
     line["args"] = nlohmann::ordered_json::array();
     for (const JavaArgument& arg : args) {
         if (const auto* text = std::get_if<std::string>(&arg)) {
-            line["args"].push_back(*text);
+            line["args"].push_back(IsSecret(*text) ? "(hidden)" : *text);
         } else if (const auto* number = std::get_if<double>(&arg)) {
             line["args"].push_back(*number);
         } else {

@@ -11,7 +11,7 @@ namespace velmora {
 // The Java side of this build. It knows the publisher's classes and the JSON object class, answers
 // what the game waits for, and writes each call as one JSON line of "java_calls.jsonl" in the data
 // folder: {"class": ..., "method": ..., "static": ..., "args": [...]}, a JSON object argument as its
-// text.
+// text and a text holding an account key or the request key as "(hidden)".
 //
 // Answers, a frame later on the main thread: when "QXUtils" is ready, its "TrackATT" with
 // `consentStatus`; after the attribution class's "initialize", "OnConversionDataSuccess" of
