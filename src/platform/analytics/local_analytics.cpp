@@ -7,6 +7,7 @@
 #include "core/log/text_form.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
+#include "platform/analytics/properties_json.h"
 
 namespace velmora {
 
@@ -17,12 +18,6 @@ std::string AnalyticsValueText(const AnalyticsValue& value) {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-void Put(Json& object, const AnalyticsProperties& properties) {
-    for (const auto& [key, value] : properties) {
-        std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
-    }
-}
 
 std::string Line(const char* kind, std::string_view name, const Json& properties) {
     Json line;
@@ -65,9 +60,9 @@ void LocalAnalytics::AddLine(std::string line) {
 
 void LocalAnalytics::TrackNow(std::string_view name, const AnalyticsProperties& properties) {
     Json all = Json::object();
-    Put(all, properties);
-    Put(all, super_);
-    if (dynamic_) Put(all, dynamic_());
+    AppendProperties(all, properties);
+    AppendProperties(all, super_);
+    if (dynamic_) AppendProperties(all, dynamic_());
     if (const auto timer = timers_.find(name); timer != timers_.end()) {
         all["#duration"] = Time::UnscaledNow() - timer->second;
         timers_.erase(timer);
@@ -86,7 +81,7 @@ void LocalAnalytics::TimeEvent(std::string_view name) {
 void LocalAnalytics::UserSet(const AnalyticsProperties& properties) {
     for (const auto& [key, value] : properties) user_[key] = value;
     Json shown = Json::object();
-    Put(shown, properties);
+    AppendProperties(shown, properties);
     AddLine(Line("user", "set", shown));
 }
 
@@ -96,7 +91,7 @@ void LocalAnalytics::UserSetOnce(const AnalyticsProperties& properties) {
         if (!user_.contains(key)) taken[key] = user_[key] = value;
     }
     Json shown = Json::object();
-    Put(shown, taken);
+    AppendProperties(shown, taken);
     AddLine(Line("user", "set_once", shown));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/host/input_module.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "platform/analytics/properties_json.h"
 #include "platform/game_link.h"
 #include "platform/platform_module.h"
 #include "platform/platform_settings.h"
@@ -117,9 +118,7 @@ void QXUtils::OnJavaMessage(std::string_view method, const std::string& text) {
 
 std::shared_ptr<const JavaObject> QXUtils::ConvertDictionaryToJsonObject(const AnalyticsProperties& map) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : map) {
-        std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
-    }
+    AppendProperties(object, map);
     std::string text;
     try {
         text = object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/graphics/render_module.h"
@@ -73,8 +74,8 @@ protected:
     }
 
     void Run(double seconds, bool drawLast) {
-        const int frames = static_cast<int>(seconds * 60 + 0.5);
-        for (int i = 0; i < frames; ++i) {
+        const auto frames = std::lround(seconds * 60);
+        for (long i = 0; i < frames; ++i) {
             clock->Advance(1.0 / 60);
             engine->RunFrame(drawLast && i == frames - 1);
         }
