@@ -9,6 +9,7 @@
 #include "core/transitions/animation_starters.h"
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
+#include "platform/platform_components.h"
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ void RegisterComponentTypes() {
     RegisterComponent<AsynchAddressables>("AsynchAddressables");
     RegisterComponent<CountDown>("CountDown");
     RegisterComponent<TimeSystem>("TimeSystem");
+    RegisterPlatformComponents();
 }
 
 }  // namespace velmora

@@ -11,6 +11,7 @@
 #include "engine/host/window_host.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
+#include "platform/platform_components.h"
 
 namespace velmora {
 namespace {
@@ -49,6 +50,7 @@ int RunGame(const Options& options) {
         settings.dataFolder = options.dataFolder;
         Engine engine(std::move(settings));
         AddStandardModules(engine, {.dataFolder = options.dataFolder, .renderer = &renderer});
+        AddLocalPlatform(engine, options.dataFolder);
         RegisterComponentTypes();
         StartFoundation(options);
 

@@ -142,7 +142,8 @@ TEST_F(ContentBuildTest, WritesTheCatalogueIndexGroupsPayloadsAndBundles) {
     EXPECT_THAT(ReadFile(Generated() / "content/tables/Sound.h"), HasSubstr("SoundInfo"));
     EXPECT_THAT(ReadFile(Generated() / "content/save/local_data_properties.h"),
                 HasSubstr("\"LocalKeyGold\""));
-    EXPECT_THAT(ReadFile(Generated() / "content/index/load_addressables.h"), HasSubstr("        &PrefabsPanel,\n"));
+    EXPECT_THAT(ReadFile(Generated() / "content/index/load_addressables.h"),
+                HasSubstr("        &PrefabsPanel,\n"));
 
     // The containers, and the payloads they name.
     const DataNode atlasIndex = Yaml("AbIndex/SpriteAtlasMain_UI.asset");

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/native/java_bridge.h"
+
+namespace velmora {
+
+// The Java side of this build. It knows the publisher's classes and the JSON object class, answers
+// what the game waits for, and writes each call as one JSON line of "java_calls.jsonl" in the data
+// folder: {"class": ..., "method": ..., "static": ..., "args": [...]}, a JSON object argument as its
+// text and a text holding an account key or the request key as "(hidden)".
+//
+// Answers, a frame later on the main thread: when "QXUtils" is ready, its "TrackATT" with
+// `consentStatus`; after the attribution class's "initialize", "OnConversionDataSuccess" of
+// "AppsflyerSDK" with `conversionData`. The framework class has the static fields in `fields`.
+class LocalJavaSide final : public JavaBridge {
+public:
+    struct CallRecord {
+        std::string className;
+        std::string method;
+        JavaArguments args;
+        bool isStatic = false;
+    };
+
+    explicit LocalJavaSide(std::filesystem::path dataFolder);
+
+    std::string consentStatus = "authorized";
+    std::string conversionData = R"({"af_status":"Organic","is_first_launch":"true"})";
+    std::vector<std::pair<std::string, std::string>> fields;
+
+    bool HasClass(std::string_view className) override;
+    std::string CallStatic(std::string_view className, std::string_view method,
+                           const JavaArguments& args) override;
+    std::string Call(std::string_view className, std::string_view method, const JavaArguments& args,
+                     bool viaInstance) override;
+    std::optional<std::string> GetStatic(std::string_view className, std::string_view field) override;
+    std::shared_ptr<const JavaObject> NewObject(std::string_view className, std::string_view text) override;
+    void ReceiverReady(std::string_view objectName) override;
+    void DeliverPending() override;
+
+    const std::vector<CallRecord>& Calls() const { return calls_; }
+    // Queues a call from Java, as the platform would deliver it.
+    void CallBack(std::string objectName, std::string method, std::string text);
+
+private:
+    void Record(std::string_view className, std::string_view method, const JavaArguments& args,
+                bool isStatic);
+
+    struct Message {
+        std::string object, method, text;
+    };
+    std::filesystem::path file_;
+    std::vector<CallRecord> calls_;
+    std::vector<Message> pending_;
+    bool writeFailed_ = false;
+};
+
+}  // namespace velmora
