@@ -57,6 +57,7 @@ void Ask(const std::string& base, const std::shared_ptr<std::optional<HttpResult
     }
     HttpOptions options;
     options.timeoutSeconds = kRequestTimeout;
+    options.headers = {"Content-Type: application/json;charset=utf-8"};
     http->Client().Get(base + "/getTime", options, [answer](const HttpResult& result) { *answer = result; });
 }
 

@@ -1,5 +1,7 @@
 #include "core/animation/counter_animations.h"
 
+#include "core/layers/layer_control.h"
+
 #include <string>
 
 #include "common/text/time_texts.h"
@@ -55,7 +57,7 @@ void AniRollTime::MyUpdata(float value) {
 // --- gold ---
 
 void AniRollGold::Request(int start, int end, AniTail tail) {
-    const Ref<SceneObject> owner = host;
+    const Ref<SceneObject> owner = LayerControl::newSceneObject;
     const DelayFunction::VoidDelegate begin = [owner, start, end, tail] {
         SceneObject* object = owner.Get();
         if (!object) return;

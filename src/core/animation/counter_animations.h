@@ -70,12 +70,11 @@ public:
 // Rolls every gold label through the message "ItemUpdataGoldUpdata", whose payload is the rolled
 // amount grouped by ",". `Create(start, end, tail...)` starts the roll after the next fixed step; of
 // the requests of one frame only the last runs, and it replaces the roll in progress without its
-// callback. The roll lives on `host`; without one, or without a hub, nothing rolls. A curve must
-// last until the roll starts.
+// callback. The roll lives on the layer root's own object (`LayerControl::newSceneObject`); without one, or
+// without a hub, nothing rolls. A curve must last until the roll starts.
 class AniRollGold : public AniMember<AniRollGold> {
 public:
     // The layer root's own object, which outlives the callers.
-    static inline Ref<SceneObject> host;
 
     template <class... Tail>
     static void Create(int start, int end, Tail&&... tail) {

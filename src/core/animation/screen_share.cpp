@@ -2,33 +2,23 @@
 
 #include <stdexcept>
 
-#include "core/screen/canvas_width.h"
+#include "common/screen/screen_mapping.h"
 #include "engine/graphics/scene_graphics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_layout.h"
 
 namespace velmora::AniScreen {
-namespace {
 
-Vec2 ScreenSize() {
-    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-}
-
-Vec2 CanvasSize() {
-    return {*CanvasWidth::width, *CanvasWidth::height};
-}
-
-}  // namespace
+// The screen mappings are the helper library's; these only refuse to guess without a camera.
 
 Vec2 ThroughCamera(const Transform& transform) {
-    const SceneCamera* camera = SceneCamera::Main();
-    if (!camera) throw std::logic_error("no main camera to show " + transform.Object().Path());
-    return Vec2(camera->WorldToScreenPoint(transform.Position())) / ScreenSize();
+    if (!SceneCamera::Main()) throw std::logic_error("no main camera to show " + transform.Object().Path());
+    return Commonfun::UIScreenPos(&transform);
 }
 
 Vec2 ThroughOverlay(const Transform& transform) {
-    return Vec2(transform.Position()) / ScreenSize();
+    return Commonfun::UIScreenPosOverlay(&transform);
 }
 
 Vec2 Shown(const Transform& transform) {
@@ -37,9 +27,9 @@ Vec2 Shown(const Transform& transform) {
 }
 
 Vec3 LocalPositionOver(const Transform& transform, const Transform& target) {
-    const Vec2 move = (Shown(target) - Shown(transform)) * CanvasSize();
-    const Vec3 local = transform.LocalPosition();
-    return {local.x + move.x, local.y + move.y, local.z};
+    Shown(target);  // fails without a camera where one is needed
+    Shown(transform);
+    return Commonfun::GetlocalPositionOS(transform, target);
 }
 
 }  // namespace velmora::AniScreen

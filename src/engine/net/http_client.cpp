@@ -34,6 +34,7 @@ struct HttpClient::Request {
     ~Request() {
         if (added) curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
         if (file) {
             file.reset();
             std::remove(draft.c_str());
@@ -98,6 +99,7 @@ struct HttpClient::Request {
     Clock::time_point lastByte = Clock::now();
     std::int64_t received = 0;
     std::int64_t reported = -1;
+    curl_slist* headers = nullptr;  // kept while the transfer runs
 };
 
 HttpClient::HttpClient() {
@@ -110,10 +112,30 @@ HttpClient::~HttpClient() {
     ready_.clear();
 }
 
+namespace {
+
+// False when a header would break the request apart.
+bool AddHeaders(CURL* easy, curl_slist*& list, const std::vector<std::string>& headers) {
+    for (const std::string& header : headers) {
+        if (header.find_first_of("\r\n") != std::string::npos || header.find(':') == std::string::npos)
+            return false;
+        list = curl_slist_append(list, header.c_str());
+    }
+    if (list) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
+    return true;
+}
+
+}  // namespace
+
 HttpRequestId HttpClient::Get(const std::string& url, const HttpOptions& options, Callback callback) {
     auto request = std::make_unique<Request>(multi_->handle, NewId(), url);
     request->callback = std::move(callback);
     request->stallSeconds = options.stallSeconds;
+    if (!AddHeaders(request->easy, request->headers, options.headers)) {
+        const HttpRequestId id = request->id;
+        Finish(*request, {.error = url + ": a request header is malformed"});
+        return id;
+    }
     if (options.timeoutSeconds > 0) {
         curl_easy_setopt(request->easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeoutSeconds * 1000));
     }
@@ -127,6 +149,11 @@ HttpRequestId HttpClient::Download(const std::string& url, const std::filesystem
     request->progress = std::move(progress);
     request->stallSeconds = options.stallSeconds;
     request->destination = destination;
+    if (!AddHeaders(request->easy, request->headers, options.headers)) {
+        const HttpRequestId id = request->id;
+        Finish(*request, {.error = url + ": a request header is malformed"});
+        return id;
+    }
     request->draft = fmt::format("{}.{}.part", destination.string(), request->id);
     request->file.reset(std::fopen(request->draft.c_str(), "wb"));
     if (!request->file) {

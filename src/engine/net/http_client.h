@@ -7,12 +7,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
 struct HttpOptions {
     double timeoutSeconds = 0;  // for the whole request; 0 for none
     double stallSeconds = 0;    // fails when no byte arrives for this long; 0 for never
+    // Request headers as "Name: value"; one that holds a line break is refused, so that no caller's
+    // text can add headers of its own.
+    std::vector<std::string> headers;
 };
 
 struct HttpResult {

@@ -4,6 +4,7 @@
 
 #include "core/animation/counter_animations.h"
 #include "core/events/message_dispatcher.h"
+#include "core/layers/layer_control.h"
 #include "engine/ui/graphics.h"
 #include "tests/core/animation/ani_fixture.h"
 
@@ -76,7 +77,7 @@ TEST_F(CounterTest, TheTimeFormsAndAFormOutsideThemWhichWritesNothing) {
 class GoldTest : public CounterTest {
 protected:
     void SetUp() override {
-        AniRollGold::host = &layerRoot;
+        LayerControl::newSceneObject = &layerRoot;
         DispathMethod::registerEvent("ItemUpdataGoldUpdata", listener);
     }
     void TearDown() override { DispathMethod::removeEvent("ItemUpdataGoldUpdata"); }

@@ -61,6 +61,9 @@ protected:
         server_.Route("/moved", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("/hello");
         });
+        server_.Route("/type", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.get_header_value("Content-Type"), "text/plain");
+        });
         server_.Start();
     }
 
@@ -257,6 +260,18 @@ TEST_F(HttpClientTest, AnUnverifiedCertificateIsRefused) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.body, "");
     EXPECT_THAT(result.error, HasSubstr("certificate"));
+}
+
+TEST_F(HttpClientTest, RequestHeadersAreSentAndABrokenOneIsRefused) {
+    HttpOptions options;
+    options.headers = {"Content-Type: application/json;charset=utf-8"};
+    const HttpResult typed = GetNow(server_.Url("/type"), options);
+    EXPECT_TRUE(typed.ok);
+    EXPECT_EQ(typed.body, "application/json;charset=utf-8");
+    options.headers = {"X-One: 1\r\nX-Two: 2"};
+    const HttpResult broken = GetNow(server_.Url("/type"), options);
+    EXPECT_FALSE(broken.ok);
+    EXPECT_NE(broken.error.find("header"), std::string::npos);
 }
 
 }  // namespace
