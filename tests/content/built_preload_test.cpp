@@ -13,6 +13,7 @@
 #include "content/catalogue/load_vo.h"
 #include "content/catalogue/resource_info.h"
 #include "engine/host/standard_modules.h"
+#include "tests/content/catalogue_rows.h"
 #include "tests/content/content_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -20,46 +21,6 @@
 
 namespace velmora {
 namespace {
-
-// Templates are taken as they are, not built: building them needs the game's component types.
-bool Loads(const ResourceInfo& row) {
-    switch (ResourceTypeOf(row.type)) {
-        case ResourceType::Prefabs:
-        case ResourceType::FBX:
-        case ResourceType::PrefabsVariant:
-            return LoadManager::LoadTemplate(row.id) != nullptr;
-        case ResourceType::Sprite:
-            return LoadManager::LoadSprite(row.id).has_value();
-        case ResourceType::SpriteAtlas:
-            if (row.id != row.atlas) return LoadManager::LoadSprite(row.id).has_value();
-            LoadManager::Add(row.id);
-            return LoadManager::Static_GetVoByName(row.id)->_SpriteAtlas != nullptr;
-        case ResourceType::ScriptableObject:
-            return LoadManager::LoadScriptableObjec(row.id) != nullptr;
-        case ResourceType::AudioClip:
-            return LoadManager::LoadAudioClip(row.id) != nullptr;
-        case ResourceType::MeshFilter:
-            return LoadManager::LoadMeshFilter(row.id) != nullptr;
-        case ResourceType::Materials:
-            return LoadManager::LoadMaterial(row.id) != nullptr;
-        case ResourceType::Curve:
-            return LoadManager::LoadCurve(row.id) != nullptr;
-        case ResourceType::AnimationClip:
-            return LoadManager::LoadAnimationClip(row.id) != nullptr;
-        case ResourceType::SkeletonDataAsset:
-            return LoadManager::LoadSkeletonDataAsset(row.id) != nullptr;
-        case ResourceType::Texture:
-            return LoadManager::LoadTexture(row.id) != nullptr;
-        case ResourceType::Font:
-            return LoadManager::LoadFont(row.id) != nullptr;
-        case ResourceType::TextAsset:
-            return !LoadManager::LoadString(row.id).empty();
-        case ResourceType::Color:
-            return LoadManager::LoadColor(row.id) != Color{0, 0, 0, 0};
-        default:
-            return false;
-    }
-}
 
 TEST(BuiltPreloadTest, EveryGroupArrivesThenEveryRowLoadsFromTheTable) {
     LogCapture log;
@@ -95,7 +56,7 @@ TEST(BuiltPreloadTest, EveryGroupArrivesThenEveryRowLoadsFromTheTable) {
     int rows = 0;
     for (const auto& [id, row] : *ResourceInfo::ListDic) {
         EXPECT_TRUE(groups.contains(row.AddressablePath)) << id;
-        EXPECT_TRUE(Loads(row)) << row.type << " " << id;
+        EXPECT_TRUE(testing_rows::Loads(row, false)) << row.type << " " << id;
         ++rows;
     }
     EXPECT_GT(rows, 5);
