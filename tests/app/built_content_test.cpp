@@ -8,6 +8,7 @@
 #include "content/catalogue/load_manager.h"
 #include "content/catalogue/load_vo.h"
 #include "content/catalogue/resource_info.h"
+#include "content/settings/settings_assets.h"
 #include "engine/host/standard_modules.h"
 #include "engine/ui/graphics.h"
 #include "tests/content/catalogue_rows.h"
@@ -45,6 +46,22 @@ TEST(BuiltContentTest, EveryCatalogueRowLoadsAndEveryTemplateBuilds) {
         ++rows;
     }
     EXPECT_GT(rows, 5);
+
+    // The settings assets answer with the values written in assets/, not their defaults.
+    ASSERT_NE(ConfigOther::i(), nullptr);
+    EXPECT_TRUE(ConfigOther::i()->m_clickScale.has_value());
+    EXPECT_EQ(ConfigOther::i()->m_openPropLv.size(), 4u);
+    ASSERT_NE(ConfigTime::i(), nullptr);
+    EXPECT_GT(ConfigTime::i()->m_iceDuration, 0);
+    ASSERT_NE(ConfigCurve::i(), nullptr);
+    EXPECT_NEAR(ConfigCurve::i()->m_02.Evaluate(1), 1, 1e-5);
+    ASSERT_NE(ConfigString::i(), nullptr);
+    EXPECT_EQ(ConfigString::i()->m_PropName.size(), 4u);
+    for (const bool loaded :
+         {ConfigLayout::i() != nullptr, ConfigSpeed::i() != nullptr, ConfigColor::i() != nullptr,
+          ConfigMaterial::i() != nullptr, ConfigDev::i() != nullptr}) {
+        EXPECT_TRUE(loaded);
+    }
     engine.Run();
     EXPECT_EQ(log.Count("失败"), 0) << "no load failed";
 }
