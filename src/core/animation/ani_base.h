@@ -109,4 +109,22 @@ private:
     static SceneObject& ObjectOf(const Transform& transform) { return transform.Object(); }
 };
 
+// A member whose run is set by one 3-vector, given as (x, y, z) or as a vector, then the tail.
+template <class Self>
+class AniVectorMember : public AniMember<Self> {
+public:
+    template <class... Tail>
+    void OnPlay(float x, float y, float z, Tail&&... tail) {
+        Begin({x, y, z}, AniTail(std::forward<Tail>(tail)...));
+    }
+    template <class... Tail>
+    void OnPlay(Vec3 value, Tail&&... tail) {
+        Begin(value, AniTail(std::forward<Tail>(tail)...));
+    }
+
+protected:
+    // Takes the values the run needs at the call and starts it.
+    virtual void Begin(Vec3 value, const AniTail& tail) = 0;
+};
+
 }  // namespace velmora

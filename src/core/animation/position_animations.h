@@ -60,42 +60,26 @@ private:
 // Moves the local position by exactly the offset over the run, from wherever it is: each step adds
 // its share, so moves that something else makes meanwhile are kept. A looping run goes back to where
 // its cycle began. `Create(go, x, y, z, tail...)` or `Create(go, offset, tail...)`.
-class AniOffect : public AniMember<AniOffect> {
+class AniOffect : public AniVectorMember<AniOffect> {
 public:
     Vec3 m_offset{0, 0, 0};
 
-    template <class... Tail>
-    void OnPlay(float x, float y, float z, Tail&&... tail) {
-        Begin({x, y, z}, AniTail(std::forward<Tail>(tail)...));
-    }
-    template <class... Tail>
-    void OnPlay(Vec3 offset, Tail&&... tail) {
-        Begin(offset, AniTail(std::forward<Tail>(tail)...));
-    }
     void MyUpdata(float value) override;
 
 private:
-    void Begin(Vec3 offset, const AniTail& tail);
+    void Begin(Vec3 offset, const AniTail& tail) override;
 };
 
 // As `AniOffect`, along the object's own axes: the offset is turned by the object's rotation at each
 // step and moves the world position.
-class AniTranslate : public AniMember<AniTranslate> {
+class AniTranslate : public AniVectorMember<AniTranslate> {
 public:
     Vec3 m_offset{0, 0, 0};
 
-    template <class... Tail>
-    void OnPlay(float x, float y, float z, Tail&&... tail) {
-        Begin({x, y, z}, AniTail(std::forward<Tail>(tail)...));
-    }
-    template <class... Tail>
-    void OnPlay(Vec3 offset, Tail&&... tail) {
-        Begin(offset, AniTail(std::forward<Tail>(tail)...));
-    }
     void MyUpdata(float value) override;
 
 private:
-    void Begin(Vec3 offset, const AniTail& tail);
+    void Begin(Vec3 offset, const AniTail& tail) override;
 };
 
 // `Create(start, end, tail...)`, two transforms: the component goes on start's object, whose world

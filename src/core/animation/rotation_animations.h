@@ -12,23 +12,15 @@ namespace velmora {
 // each component above 180 down by 360, so that a start of 270 turns from -90.
 
 // Local angles from where they are to (x, y, z): `Create(go, x, y, z, tail...)` or `Create(go, v3, tail...)`.
-class AniLocalEulerAngles : public AniMember<AniLocalEulerAngles> {
+class AniLocalEulerAngles : public AniVectorMember<AniLocalEulerAngles> {
 public:
     Vec3 m_start{0, 0, 0};
     Vec3 m_end{0, 0, 0};
 
-    template <class... Tail>
-    void OnPlay(float x, float y, float z, Tail&&... tail) {
-        Begin({x, y, z}, AniTail(std::forward<Tail>(tail)...));
-    }
-    template <class... Tail>
-    void OnPlay(Vec3 v3, Tail&&... tail) {
-        Begin(v3, AniTail(std::forward<Tail>(tail)...));
-    }
     void MyUpdata(float value) override;
 
 private:
-    void Begin(Vec3 end, const AniTail& tail);
+    void Begin(Vec3 end, const AniTail& tail) override;
 };
 
 // Local angles from where they are to (x, y, z). `CreateNew(go, x, y, z, tail...)` turns only y: its
@@ -101,69 +93,53 @@ private:
 };
 
 // World angles from where they are, adjusted, to (x, y, z).
-class AniRatAngle : public AniMember<AniRatAngle> {
+class AniRatAngle : public AniVectorMember<AniRatAngle> {
 public:
     Vec3 m_start{0, 0, 0};
     Vec3 m_end{0, 0, 0};
 
-    template <class... Tail>
-    void OnPlay(float x, float y, float z, Tail&&... tail) {
-        Begin({x, y, z}, AniTail(std::forward<Tail>(tail)...));
-    }
     void MyUpdata(float value) override;
 
 private:
-    void Begin(Vec3 end, const AniTail& tail);
+    void Begin(Vec3 end, const AniTail& tail) override;
 };
 
 // World angles between the adjusted start and (x, y, z), placed by a triangle wave of the scaled clock
 // with a period of 5000 s that all instances share; the run's own progress is not used, but it still
 // ends and calls back after `dur`.
-class AniRatAngleSync : public AniMember<AniRatAngleSync> {
+class AniRatAngleSync : public AniVectorMember<AniRatAngleSync> {
 public:
     Vec3 m_start{0, 0, 0};
     Vec3 m_end{0, 0, 0};
 
-    template <class... Tail>
-    void OnPlay(float x, float y, float z, Tail&&... tail) {
-        Begin({x, y, z}, AniTail(std::forward<Tail>(tail)...));
-    }
     void MyUpdata(float value) override;
 
 private:
-    void Begin(Vec3 end, const AniTail& tail);
+    void Begin(Vec3 end, const AniTail& tail) override;
 };
 
 // World angles from where they are, as read, to (x, y, z).
-class AniRotate : public AniMember<AniRotate> {
+class AniRotate : public AniVectorMember<AniRotate> {
 public:
     Vec3 m_start{0, 0, 0};
     Vec3 m_end{0, 0, 0};
 
-    template <class... Tail>
-    void OnPlay(float x, float y, float z, Tail&&... tail) {
-        Begin({x, y, z}, AniTail(std::forward<Tail>(tail)...));
-    }
     void MyUpdata(float value) override;
 
 private:
-    void Begin(Vec3 end, const AniTail& tail);
+    void Begin(Vec3 end, const AniTail& tail) override;
 };
 
 // Logs each step's increment in orange and turns the object 10 degrees about its own up axis, whatever
 // the increment; (x, y, z) is kept and not used.
-class AniSelfRat : public AniMember<AniSelfRat> {
+class AniSelfRat : public AniVectorMember<AniSelfRat> {
 public:
     Vec3 m_end{0, 0, 0};
 
-    template <class... Tail>
-    void OnPlay(float x, float y, float z, Tail&&... tail) {
-        Begin({x, y, z}, AniTail(std::forward<Tail>(tail)...));
-    }
     void MyUpdata(float value) override;
 
 private:
-    void Begin(Vec3 end, const AniTail& tail);
+    void Begin(Vec3 end, const AniTail& tail) override;
 };
 
 }  // namespace velmora

@@ -23,19 +23,15 @@ public:
 
 // The local scale from where it is to the one that gives the world scale (x, y, z), by the parent's
 // world scale at the call. The object must have a parent.
-class AniScaleGlobal : public AniMember<AniScaleGlobal> {
+class AniScaleGlobal : public AniVectorMember<AniScaleGlobal> {
 public:
     Vec3 m_start{0, 0, 0};
     Vec3 m_end{0, 0, 0};
 
-    template <class... Tail>
-    void OnPlay(float x, float y, float z, Tail&&... tail) {
-        Begin({x, y, z}, AniTail(std::forward<Tail>(tail)...));
-    }
     void MyUpdata(float value) override;
 
 private:
-    void Begin(Vec3 world, const AniTail& tail);
+    void Begin(Vec3 world, const AniTail& tail) override;
 };
 
 // The local scale x from `start` to `end`; y and z stay as they were at the call.

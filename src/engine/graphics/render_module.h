@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,7 +23,12 @@ public:
 
     explicit RenderModule(Renderer* renderer = nullptr) : renderer_(renderer) {}
 
-    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void SetRenderer(Renderer* renderer) {
+        renderer_ = renderer;
+        ++rendererGeneration_;
+    }
+    // Changes whenever the renderer does, so that what was handed to an earlier one is handed again.
+    uint64_t RendererGeneration() const { return rendererGeneration_; }
     Renderer* GetRenderer() const { return renderer_; }
     void AddSource(Source source) { sources_.push_back(std::move(source)); }
 
@@ -46,6 +52,7 @@ private:
     void AddScene();
 
     Renderer* renderer_;
+    uint64_t rendererGeneration_ = 1;
     DrawList list_;
     std::vector<Source> sources_;
     std::map<const void*, Upload_<MeshHandle>> meshes_;

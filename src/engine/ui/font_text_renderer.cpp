@@ -77,10 +77,10 @@ void FontTextRenderer::UploadDirtyPages() const {
     RenderModule* module = Graphics::Module();
     Renderer* renderer = module ? module->GetRenderer() : nullptr;
     if (!renderer) return;
-    if (renderer_ != renderer) {
+    if (rendererGeneration_ != module->RendererGeneration()) {
         // A new renderer has none of the pages.
         pages_.clear();
-        renderer_ = renderer;
+        rendererGeneration_ = module->RendererGeneration();
     }
     for (int page = 0; page < atlas_->PageCount(); ++page) {
         if (page >= static_cast<int>(pages_.size())) {

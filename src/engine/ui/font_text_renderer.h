@@ -31,7 +31,7 @@ private:
     std::unique_ptr<GlyphAtlas> atlas_;
     std::unique_ptr<TextLayout> layout_;
     mutable std::vector<TextureHandle> pages_;
-    mutable const void* renderer_ = nullptr;  // the renderer the pages were given to
+    mutable uint64_t rendererGeneration_ = 0;  // of the renderer the pages were given to
 };
 
 }  // namespace velmora

@@ -39,6 +39,9 @@ TEST_F(SheetTableTest, ReadsEveryColumnTypeAsTheWorkbookHasIt) {
     EXPECT_EQ(one->m_words, (std::vector<std::string>{"a", "b,c", "d"}));
     EXPECT_EQ(one->m_path, (std::vector<Vec2>{{1, 2}, {3, 0}}));
     EXPECT_EQ(one->m_extra, 0.0);
+    EXPECT_EQ(one->m_color, Vec4(1, 0.5f, 0, 1));
+    EXPECT_EQ(one->m_points, (std::vector<Vec3>{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(one->m_quads, (std::vector<Vec4>{{1, 2, 3, 4}}));
 
     const SampleInfo* three = SampleInfo::GetInfoById(3);
     ASSERT_NE(three, nullptr);

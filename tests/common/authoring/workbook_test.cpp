@@ -15,12 +15,13 @@ TEST(WorkbookTest, ReadsAWorkbookASpreadsheetLibrarySaved) {
     ASSERT_EQ(book.sheets.size(), 2u);
     const SheetCells& levels = book.sheets[0];
     ASSERT_EQ(levels.size(), 13u);
-    for (const auto& row : levels) EXPECT_EQ(row.size(), 12u);
+    for (const auto& row : levels) EXPECT_EQ(row.size(), 15u);
     EXPECT_EQ(levels[1][0], "m_Id");
     EXPECT_EQ(levels[2][6], "List<int>");
     // Numbers as short as they read back, booleans as 1 or 0, empty cells empty.
     EXPECT_EQ(levels[3], (std::vector<std::string>{"1", "plain", "1.5", "1", "1,2", "1,2", "1,,2", "1,0,1",
-                                                   "0.5,1", "a,\"b,c\",d", "1,2,3", "7.25"}));
+                                                   "0.5,1", "a,\"b,c\",d", "1,2,3", "7.25", "1,0.5,0,1",
+                                                   "1,2,3,4,5,6", "1,2,3,4"}));
     EXPECT_EQ(levels[4][2], "2");
     EXPECT_EQ(levels[5][2], "-0.25");
     EXPECT_EQ(levels[4][4], "");
