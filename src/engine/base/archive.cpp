@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include <mutex>
+
 #include "engine/base/data_node.h"
 
 namespace velmora {
@@ -15,6 +17,10 @@ using Zip = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 // The archive takes a reference of its own, so `source` stays valid after it has closed.
 Zip Open(const Source& source, int flags) {
+    // The library fills two static masks on its first open without a lock: a second thread can see
+    // one filled and the other not, and then refuses to write. Opening one at a time avoids it.
+    static std::mutex opening;
+    const std::lock_guard lock(opening);
     Zip zip(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr, zip_discard);
     if (zip) zip_source_keep(source.get());
     return zip;
