@@ -78,6 +78,9 @@ public:
     reason commonreason = reason::BarFull;
     int m_showPigGold = 0;
     std::string PayOpenType;
+    // Serial of the running level entry, raised by every entry and by leaving: a timed step of the
+    // level remembers it and stands down when it has changed, so it never acts on a later level.
+    int m_levelEntry = 0;
 
     static void Describe(TypeBuilder<Data>& type);
     void OnApplicationFocus(bool focused) override;
@@ -110,6 +113,8 @@ public:
     int CalcCombo() const;
     void DoCollectNext(int _idx);
     void ForceCollect(Cell3D& _cell);
+    // Whether `entry` (a value of `m_levelEntry`) is still the running level entry.
+    bool IsLevelEntry(int entry) const { return entry == m_levelEntry; }
 
     // --- props and special pieces ---
     void CreateObs();
@@ -193,6 +198,8 @@ public:
     std::string StarChestBoxStarDes() const;
 
     void Award(const std::vector<MatInfo>& list, bool isDouble, reason _reason);
+    // The same for an award list as the tables build it.
+    void Award(const std::vector<MatInfo*>& list, bool isDouble, reason _reason);
     void AddInfinitePower(int count);
     void OnCountDown();  // the 1 s game tick
     void SendFirstData();
