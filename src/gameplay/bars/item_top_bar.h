@@ -23,7 +23,7 @@ class ItemTopBar : public MyBehaviour {
 public:
     static inline Ref<ItemTopBar> i;
 
-    Ref<Transform> m_pos;  // where the time-bonus stars fly from
+    Ref<SceneObject> m_pos;  // where the time-bonus stars fly from
     Ref<ItemTimeSecond> _timeSecond;
 
     // The template "ItemTopBar" under `LayerWindowUI`, stored in `i`; null when it is missing.

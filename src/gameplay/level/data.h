@@ -11,6 +11,7 @@
 #include "core/component/singleton.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/economy/reason.h"
 #include "gameplay/level/level_types.h"
@@ -31,8 +32,10 @@ public:
     // --- fields, in the order the game state declares them ---
     bool isHelp = false;  // props usable in the running level
     int m_combo = 0;
-    bool isAdStatus = false;   // a scene value, shown by the developer panel
-    Ref<Transform> m_TimePos;  // where the time-bonus stars fly from; set by the top bar
+    bool isAdStatus = false;  // a scene value, shown by the developer panel
+    // The object from whose world position the time-bonus stars fly; set by the top bar. A transform
+    // is reached through its object, which `Ref` can follow.
+    Ref<SceneObject> m_TimePos;
     const LevelInfo* CurrLevel = nullptr;
     GameState gameState = GameState::main;
     bool IsPausePanelOn = false;  // the pause panel or the buy-props dialog is open

@@ -106,11 +106,11 @@ void Data::ForceSucc() {
 }
 
 void Data::TimeAwardStar() {
-    if (Transform* from = m_TimePos.Get()) {
+    if (SceneObject* from = m_TimePos.Get()) {
         const int n = static_cast<int>(std::ceil(LeftSeconds() / kSecondsPerTimeStar));
         if (n > 0) {
             SetStar(AddClamped(star, n));
-            const Vec3 at = from->Position();
+            const Vec3 at = from->GetTransform().Position();
             DelayFunction::Static_RunFunctionLoopCallBack(
                 [at] {
                     if (ItemFlyStar* fly = ItemFlyStar::Create(at.x, at.y, at.z)) fly->SetInit(nullptr);
