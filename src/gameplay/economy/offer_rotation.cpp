@@ -121,18 +121,17 @@ void Data::ChangeGiftByUp(int pid) {
     SetGiftInfoById(pid, kOpenTime, NetworkTime::Now());
 }
 
-// A stored type index beyond the point's current types starts over at its first type; a step to a
-// type or level without packs keeps the pack.
+// A stored type index beyond the point's current types (a granted one-time pack can shrink them)
+// starts over at the first type; a step to a type or level without packs keeps the pack.
 void Data::NormalChangeGift(int pid) {
     const std::vector<int> types = SpecialPackInfo::GetGiftTypesByPointId(pid);
     const int m = static_cast<int>(types.size());
     const int level = GetGiftInfoById(pid, kLvl, -1);
-    int t = GetGiftInfoById(pid, kTypeIdx, -1);
+    const int t = GetGiftInfoById(pid, kTypeIdx, -1);
     const int i = GetGiftInfoById(pid, kLvlIdx, -1);
-    if (m > 0 && !TypeAt(types, t)) t = m - 1;
+    const int* type = TypeAt(types, t);
     const std::vector<SpecialPackInfo*> packs =
-        m > 0 ? SpecialPackInfo::GetGiftByPointAndType(pid, types[static_cast<size_t>(t)], level)
-              : std::vector<SpecialPackInfo*>{};
+        type ? SpecialPackInfo::GetGiftByPointAndType(pid, *type, level) : std::vector<SpecialPackInfo*>{};
     const int n = static_cast<int>(packs.size());
     const auto moveToType = [&](int next) {
         const std::vector<SpecialPackInfo*> first =
@@ -142,7 +141,9 @@ void Data::NormalChangeGift(int pid) {
         SetGiftInfoById(pid, kLvlIdx, 0);
         SetGiftInfoById(pid, kRealId, first.front()->m_Id);
     };
-    if (i >= 0 && i < n - 1) {
+    if (!type && m > 0) {
+        moveToType(0);
+    } else if (i >= 0 && i < n - 1) {
         SetGiftInfoById(pid, kLvlIdx, i + 1);
         SetGiftInfoById(pid, kRealId, packs[static_cast<size_t>(i) + 1]->m_Id);
     } else if (t < m - 1) {
