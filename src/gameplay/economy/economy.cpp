@@ -25,7 +25,6 @@ namespace velmora {
 namespace {
 
 constexpr float kGoldRollSeconds = 0.6f;
-constexpr int kSecondsPerDay = 86400;
 constexpr int kUtc8Offset = 28800;
 
 // The change between two stored amounts, held within an int for the reports.

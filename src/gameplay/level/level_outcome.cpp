@@ -1,4 +1,5 @@
 // The end of a level: the win sequence, the fail and continue steps, time changes and leaving.
+#include <algorithm>
 #include <cmath>
 
 #include "common/widgets/widget_setters.h"
@@ -107,16 +108,14 @@ void Data::ForceSucc() {
 
 void Data::TimeAwardStar() {
     if (SceneObject* from = m_TimePos.Get()) {
-        const int n = static_cast<int>(std::ceil(LeftSeconds() / kSecondsPerTimeStar));
-        if (n > 0) {
-            SetStar(AddClamped(star, n));
-            const Vec3 at = from->GetTransform().Position();
-            DelayFunction::Static_RunFunctionLoopCallBack(
-                [at] {
-                    if (ItemFlyStar* fly = ItemFlyStar::Create(at.x, at.y, at.z)) fly->SetInit(nullptr);
-                },
-                LayerControl::newSceneObject, n, kStarCycle, 0, {});
-        }
+        const int n = std::max(static_cast<int>(std::ceil(LeftSeconds() / kSecondsPerTimeStar)), 0);
+        SetStar(AddClamped(star, n));
+        const Vec3 at = from->GetTransform().Position();
+        DelayFunction::Static_RunFunctionLoopCallBack(
+            [at] {
+                if (ItemFlyStar* fly = ItemFlyStar::Create(at.x, at.y, at.z)) fly->SetInit(nullptr);
+            },
+            LayerControl::newSceneObject, n, kStarCycle, 0, {});
     }
     DispathMethod::dispathEvent("ItemTopBarEventQuickTime");
 }
