@@ -10,6 +10,7 @@
 #include "core/layers/layer_control.h"
 #include "core/layers/message_channels.h"
 #include "core/timing/delay_function.h"
+#include "engine/scene/world.h"
 #include "gameplay/bars/item_fly_star.h"
 #include "gameplay/bars/item_top_bar.h"
 #include "gameplay/economy/amounts.h"
@@ -17,10 +18,12 @@
 #include "gameplay/level/level_outcome.h"
 #include "gameplay/level/other_settings.h"
 #include "ui/dialogs/panel_fail.h"
+#include "ui/dialogs/panel_pause.h"
 #include "ui/dialogs/panel_win.h"
 #include "ui/loading/panel_waiting.h"
 #include "ui/rewards/chest_panel.h"
 #include "ui/rewards/pig_win_panel.h"
+#include "ui/shop/panel_purchase_items.h"
 
 namespace velmora {
 
@@ -61,13 +64,18 @@ void OpenLevelChests(int index) {
     }
 }
 
+template <class T>
+void CloseAll() {
+    for (T* panel : World::Current().FindAll<T>()) panel->Close();
+}
+
 }  // namespace
 
 void Data::DoGameSucc() {
     // A piece in flight can win under the pause or top-up dialog; its buttons must not act on a
     // finished level.
-    DispathMethod::dispathEvent(kClosePauseMessage);
-    DispathMethod::dispathEvent(kClosePurchaseMessage);
+    CloseAll<PanelPause>();
+    CloseAll<PanelPurchaseItems>();
     HideObjectManager::DispathEvent(HideEvent::Control, false);
     Commonfun::PlayAudio(kWinSound);
     TimeAwardStar();

@@ -5,7 +5,6 @@
 #include "content/save/local_data.h"
 #include "core/layers/message_channels.h"
 #include "gameplay/level/cylinder_code.h"
-#include "gameplay/level/level_outcome.h"
 #include "tests/gameplay/level/level_fixture.h"
 
 namespace velmora {

@@ -4,8 +4,9 @@
 
 #include "content/save/local_data.h"
 #include "core/layers/message_channels.h"
-#include "gameplay/level/level_outcome.h"
 #include "tests/gameplay/level/level_fixture.h"
+#include "ui/dialogs/panel_pause.h"
+#include "ui/shop/panel_purchase_items.h"
 
 namespace velmora {
 namespace {
@@ -30,12 +31,14 @@ TEST_F(OutcomeTest, WinBanksTheLevelAndClosesTheLevelDialogs) {
     LocalData::SetTotalStar(10);
     Play("62_1");
     data.SetStar(4);
-    Listen({std::string(kClosePauseMessage), std::string(kClosePurchaseMessage),
-            EventName(HideEvent::Control), "ItemTopBarEventQuickTime"});
+    PanelPause& pause = world.CreateObject("PanelPause").AddComponent<PanelPause>();
+    PanelPurchaseItems& props = world.CreateObject("PanelPurchaseItems").AddComponent<PanelPurchaseItems>();
+    Listen({EventName(HideEvent::Control), "ItemTopBarEventQuickTime"});
     Collect(62);
     EXPECT_EQ(data.gameState, GameState::win);
-    EXPECT_EQ(SentNames(), (std::vector<std::string>{"PanelPauseEventClose", "PanelPurchaseItemsEventClose",
-                                                     "Control", "ItemTopBarEventQuickTime"}));
+    EXPECT_TRUE(pause.IsClosing());
+    EXPECT_TRUE(props.IsClosing());
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"Control", "ItemTopBarEventQuickTime"}));
     EXPECT_EQ(LocalData::LevelIndex(), 3);
     EXPECT_EQ(LocalData::TotalStar(), 14);
     EXPECT_EQ(LocalData::power(), 4);
