@@ -112,8 +112,7 @@ PanelBaoxiang* PanelBaoxiang::Create() {
     return nullptr;
 }
 // awaiting: PanelBaoxiang (shop)
-void PanelBaoxiang::SetInit(const std::vector<MatInfo*>& /*awakeList*/, BoxType /*box*/,
-                            const std::string& /*logwl*/) {}
+void PanelBaoxiang::SetInit(std::vector<MatInfo> /*awakeList*/, BoxType /*box*/, std::string /*logwl*/) {}
 // awaiting: PanelCubeUnlock (shop)
 PanelCubeUnlock* PanelCubeUnlock::Create(SceneObject* /*parent*/) {
     return nullptr;

@@ -59,7 +59,9 @@ void OpenLevelChests(int index) {
         if (row->m_Level != index) continue;
         PanelBaoxiang* chest = PanelBaoxiang::Create();
         if (!chest) continue;
-        chest->SetInit(row->AwakeList(), BoxType::Blue, row->m_RewardsId);
+        std::vector<MatInfo> goods;
+        for (const MatInfo* good : row->AwakeList()) goods.push_back(*good);
+        chest->SetInit(std::move(goods), BoxType::Blue, row->m_RewardsId);
         chest->DestroyCallBack = [win] { ShowWinHide(win); };
     }
 }

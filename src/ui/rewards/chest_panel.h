@@ -14,7 +14,7 @@ enum class BoxType { Blue = 0, Gold = 1 };  // the level chest, the star chest
 class PanelBaoxiang : public Panel<PanelBaoxiang> {
 public:
     static PanelBaoxiang* Create();
-    void SetInit(const std::vector<MatInfo*>& awakeList, BoxType box, const std::string& logwl);
+    void SetInit(std::vector<MatInfo> awakeList, BoxType box, std::string logwl);
 };
 
 }  // namespace velmora
