@@ -1,5 +1,5 @@
-// Every sound the game plays, measured as the build wrote it: none clips, the effects sit at one
-// level, and the music goes round without a seam.
+// Every sound the game plays, measured as the build wrote it: none clips or shrills, the effects sit
+// at one level, and the music goes round without a seam.
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -81,6 +81,19 @@ double Loudness(const AudioClip& clip) {
     return Decibels(sum / count);
 }
 
+// The frequency of a sine as bright as the clip, from how fast it moves against how loud it is: a
+// hiss or a shrill whistle reads high.
+double Brightness(const AudioClip& clip) {
+    const std::vector<float>& samples = clip.Samples();
+    const auto channels = static_cast<size_t>(clip.Channels());
+    double power = 0, change = 0;
+    for (size_t i = channels; i < samples.size(); ++i) {
+        power += double{samples[i]} * samples[i];
+        change += std::pow(double{samples[i]} - samples[i - channels], 2);
+    }
+    return clip.SampleRate() / (2 * 3.14159265358979) * std::sqrt(change / power);
+}
+
 float Peak(const AudioClip& clip) {
     float peak = 0;
     for (const float sample : clip.Samples()) peak = std::max(peak, std::abs(sample));
@@ -118,12 +131,15 @@ TEST_F(BuiltSoundsTest, EffectsAreShortCleanAndLevelMatched) {
         const float peak = Peak(*clip);
         const double loudness = Loudness(*clip);
         const double level = loudness + 20 * std::log10(row->m_Volume);
+        const double brightness = Brightness(*clip);
         fmt::print(
-            "sound {:2} {:<12} {:6.2f} s  peak {:6.2f} dBFS  loudness {:6.2f} dB  at volume {:4.2f}: "
-            "{:6.2f} dB\n",
-            id, row->m_clip, clip->Length(), 20 * std::log10(peak), loudness, row->m_Volume, level);
+            "sound {:2} {:<12} {:5.2f} s  peak {:6.2f} dBFS  loudness {:6.2f} dB, at volume {:4.2f} "
+            "{:6.2f} dB  brightness {:4.0f} Hz\n",
+            id, row->m_clip, clip->Length(), 20 * std::log10(peak), loudness, row->m_Volume, level,
+            brightness);
         // Short of full scale with room for the 16-bit rounding, so nothing clips.
         EXPECT_LT(peak, 0.9f) << "sound " << id;
+        EXPECT_LT(brightness, 2500) << "nothing shrill, sound " << id;
         if (id == kMusicId) {
             // Under the effects, so that they carry over it.
             EXPECT_GE(level, -30) << "the music";
