@@ -179,9 +179,9 @@ TEST_F(BuiltSoundsTest, MusicGoesRoundWithoutASeam) {
             bends.push_back(std::abs(at(f + 1, c) - 2 * at(f, c) + at(f - 1, c)));
         }
         const auto usual = [](std::vector<float>& values) {
-            const auto at = values.begin() + static_cast<std::ptrdiff_t>(values.size() * 999 / 1000);
-            std::ranges::nth_element(values, at);
-            return *at;
+            const auto mark = values.begin() + static_cast<std::ptrdiff_t>(values.size() * 999 / 1000);
+            std::ranges::nth_element(values, mark);
+            return *mark;
         };
         const float usualStep = usual(steps), usualBend = usual(bends);
         const size_t last = frames - 1;
@@ -195,7 +195,7 @@ TEST_F(BuiltSoundsTest, MusicGoesRoundWithoutASeam) {
         EXPECT_LE(seamStep, usualStep) << "channel " << c;
         EXPECT_LE(seamBend, usualBend) << "channel " << c;
 
-        // Nor does it fall silent there: the tune carries on over the pads.
+        // Nor does it fall silent there: the pads carry on across it.
         const auto power = [&](size_t from, size_t count) {
             double sum = 0;
             for (size_t f = from; f < from + count; ++f) sum += double{at(f, c)} * at(f, c);
