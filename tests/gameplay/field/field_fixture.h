@@ -40,10 +40,13 @@ public:
 // as a level scales it. Pieces are made as the level logic makes them.
 class FieldTest : public testing::Test {
 protected:
-    explicit FieldTest(int width = 1080, int height = 1920, uint64_t seed = 7) : engine(width, height, seed) {
+    // Headless unless a renderer is given.
+    explicit FieldTest(int width = 1080, int height = 1920, uint64_t seed = 7, Renderer* renderer = nullptr)
+        : engine(width, height, seed) {
         AddStandardModules(engine.Get(), {.dataFolder = folder.Path(),
                                           .audio = AudioOutput::None,
-                                          .text = std::make_unique<NoFieldText>()});
+                                          .renderer = renderer,
+                                          .text = renderer ? nullptr : std::make_unique<NoFieldText>()});
         RegisterEngineComponents();
         RegisterCoreComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
