@@ -220,7 +220,8 @@ void Cell3D::EnableGravity() {
 
 void Cell3D::OnUnChoose() {
     // A release before the drive reached the finger still lets go where the finger was.
-    if (driving_ && m_colMesh->Enabled()) GetTransform().SetPosition(driveTarget_);
+    if (driving_ && driveSpeed_ == kCarrySpeed && m_colMesh->Enabled())
+        GetTransform().SetPosition(driveTarget_);
     DoLocalScale(GetTransform().LocalScale().x, m_baseScale.x * m_scaleByObs, 0.15f, 0);
     EnableGravity();
     if (IsTouchTarget()) {

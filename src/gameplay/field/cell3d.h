@@ -105,7 +105,7 @@ public:
     void StopAllAction();
     void DoScaleAni(float _x, float _y, float _z, float _time);
     void ShowOutLine() {}
-    void CellDownByGra(float /*_forceZ*/) {}
+    void CellDownByGra([[maybe_unused]] float _forceZ) {}
 
     void OnCollisionEnter(const Collision& collision) override;
     void OnFixedUpdate() override;
