@@ -88,7 +88,6 @@ void Cell3D::ResetPyData(int _id, bool _isUI) {
     m_mesh->mesh = md.m_mesh;
     m_mesh->sharedMaterials = md.m_mater;
     m_mesh->ResetMaterials();
-    m_colMesh->SetHull(md.m_mesh->data.hull);
     ResetPivot();
     m_baseScale = md.m_scale;
     GetTransform().SetLocalScale(_isUI ? m_baseScale * 100.0f : m_baseScale);
@@ -335,10 +334,16 @@ void Cell3D::ShowTutorialNext() {
 }
 
 void Cell3D::EndFallInHoll() {
-    const std::string effect = m_id <= 1000 ? "ItemRecieveFX"
-                               : m_id - 1001 < static_cast<int>(listAni.size())
-                                   ? listAni[static_cast<size_t>(m_id - 1001)]
-                                   : "";
+    std::string effect = "ItemRecieveFX";
+    if (m_id > 1000) {
+        const auto special = static_cast<size_t>(m_id - 1001);
+        if (special < listAni.size()) {
+            effect = listAni[special];
+        } else {
+            Log::Error("Cell3D: piece kind " + std::to_string(m_id) + " is no known special piece");
+            effect.clear();
+        }
+    }
     if (Game3D::i && !effect.empty()) {
         if (ItemRecieveFX* fx = ItemRecieveFX::Create(Game3D::i->m_doorPlane.Get(), effect)) {
             const Vec3 at = GetTransform().Position();
