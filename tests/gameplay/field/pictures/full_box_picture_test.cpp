@@ -1,6 +1,6 @@
-// A full level's box of 150 pieces drawn by the real renderer on a 1080 x 1920 screen, with one piece
-// lifted under the finger and two riding away on the belt. The picture is written beside the test
-// binary for a person to look at.
+// A full level's box of 150 pieces drawn by the real renderer on a 9:16 and a 9:21 phone screen, with
+// one piece lifted under the finger and two riding away on the belt. The pictures are written beside
+// the test binary for a person to look at.
 
 #include <cstdlib>
 
@@ -12,23 +12,28 @@
 namespace velmora {
 namespace {
 
-constexpr int kWidth = 1080;
-constexpr int kHeight = 1920;
+struct Phone {
+    const char* name;
+    int width, height;
+};
 
 // The drawing context, made before the engine that draws into it.
 struct OffscreenSurface {
-    OffscreenSurface() {
+    explicit OffscreenSurface(const Phone& phone) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        window.Open({.size = {kWidth, kHeight}});
-        renderer = std::make_unique<Renderer>(RendererOptions{.size = {kWidth, kHeight}});
+        window.Open({.size = {phone.width, phone.height}});
+        renderer = std::make_unique<Renderer>(RendererOptions{.size = {phone.width, phone.height}});
     }
     Window window;
     std::unique_ptr<Renderer> renderer;
 };
 
-class FullBoxPictureTest : private OffscreenSurface, public FieldTest {
+class FullBoxPictureTest : public testing::WithParamInterface<Phone>,
+                           private OffscreenSurface,
+                           public FieldTest {
 protected:
-    FullBoxPictureTest() : FieldTest(kWidth, kHeight, 5, renderer.get()) {}
+    FullBoxPictureTest()
+        : OffscreenSurface(GetParam()), FieldTest(GetParam().width, GetParam().height, 5, renderer.get()) {}
 
     Bitmap Shoot(const char* name) {
         engine.Get().RunFrame(true);
@@ -38,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(FullBoxPictureTest, AFullBoxOnAPhoneScreen) {
+TEST_P(FullBoxPictureTest, AFullBoxOnAPhoneScreen) {
     LocalData::SetLevelIndex(5);
     SetTarget(82, 5);
     const int kinds[] = {61, 62, 63, 82};
@@ -64,10 +69,16 @@ TEST_F(FullBoxPictureTest, AFullBoxOnAPhoneScreen) {
         break;
     }
     Seconds(0.5);
-    const Bitmap frame = Shoot("field_full_box.png");
-    EXPECT_EQ(frame.width, kWidth);
+    const Bitmap frame = Shoot((std::string("field_full_box_") + GetParam().name + ".png").c_str());
+    EXPECT_EQ(frame.width, GetParam().width);
     EXPECT_EQ(data->m_cellsSroll.size(), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, FullBoxPictureTest,
+                         testing::Values(Phone{"9x16", 1080, 1920}, Phone{"9x21", 1080, 2520}),
+                         [](const testing::TestParamInfo<Phone>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace velmora
