@@ -10,6 +10,7 @@
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
 #include "gameplay/level/level_components.h"
+#include "gameplay/field/field_components.h"
 #include "platform/platform_components.h"
 
 namespace velmora {
@@ -26,6 +27,7 @@ void RegisterComponentTypes() {
     RegisterComponent<TimeSystem>("TimeSystem");
     RegisterPlatformComponents();
     RegisterLevelComponents();
+    RegisterFieldComponents();
 }
 
 }  // namespace velmora
