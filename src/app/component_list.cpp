@@ -9,6 +9,7 @@
 #include "core/transitions/animation_starters.h"
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
+#include "gameplay/bars/bars_components.h"
 #include "platform/platform_components.h"
 
 namespace velmora {
@@ -24,6 +25,7 @@ void RegisterComponentTypes() {
     RegisterComponent<CountDown>("CountDown");
     RegisterComponent<TimeSystem>("TimeSystem");
     RegisterPlatformComponents();
+    RegisterBarsComponents();
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "engine/base/run_static.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ namespace velmora {
 class ItemPositionStar : public Component {
 public:
     static inline RunStatic<Vec3> pos{Vec3{0, 0, 0}};
-    static inline Ref<Transform> trf;
+    static inline Ref<SceneObject> trf;
     void OnFirstFrame() override;
 };
 
@@ -25,17 +26,17 @@ template <class Self>
 class ListedAnchor : public Component {
 public:
     static inline RunStatic<Vec3> pos{Vec3{0, 0, 0}};
-    static inline RunStatic<std::vector<Ref<Transform>>> trf;
+    static inline RunStatic<std::vector<Ref<SceneObject>>> trf;
 
     void OnFirstFrame() override {
         pos = GetTransform().Position();
-        trf->push_back(&GetTransform());
+        trf->push_back(&Object());
     }
     // The latest live anchor, or null.
     static Transform* GetTrf() {
         while (!trf->empty()) {
-            if (Transform* last = trf->back().Get()) return last;
-            std::erase_if(*trf, [](const Ref<Transform>& entry) { return !entry; });
+            if (SceneObject* last = trf->back().Get()) return &last->GetTransform();
+            std::erase_if(*trf, [](const Ref<SceneObject>& entry) { return !entry; });
         }
         return nullptr;
     }

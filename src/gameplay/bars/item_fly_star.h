@@ -31,7 +31,7 @@ public:
 class ItemFly : public Component {
 public:
     Ref<Image> Icon;
-    Ref<Transform> target;
+    Ref<SceneObject> target;
     // Unscaled clock seconds before which no new burst starts.
     static inline RunStatic<double> time{0.0};
 

@@ -32,7 +32,7 @@ public:
     bool isHelp = false;  // props usable in the running level
     int m_combo = 0;
     bool isAdStatus = false;   // a scene value, shown by the developer panel
-    Ref<Transform> m_TimePos;  // where the time-bonus stars fly from; set by the top bar
+    Ref<SceneObject> m_TimePos;  // where the time-bonus stars fly from; set by the top bar
     const LevelInfo* CurrLevel = nullptr;
     GameState gameState = GameState::main;
     bool IsPausePanelOn = false;  // the pause panel or the buy-props dialog is open
