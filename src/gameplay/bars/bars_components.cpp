@@ -8,6 +8,7 @@
 #include "gameplay/bars/item_ice_buff.h"
 #include "gameplay/bars/item_time_second.h"
 #include "gameplay/bars/item_top_bar.h"
+#include "gameplay/bars/layout_follows_transform.h"
 #include "gameplay/bars/target_strip.h"
 
 namespace velmora {
@@ -29,6 +30,7 @@ void RegisterBarsComponents() {
     RegisterComponent<ItemLock>("ItemLock");
     RegisterComponent<ItemBottomBar>("ItemBottomBar");
     RegisterComponent<ItemIceBuff>("ItemIceBuff");
+    RegisterComponent<LayoutFollowsTransform>("LayoutFollowsTransform");
 }
 
 }  // namespace velmora

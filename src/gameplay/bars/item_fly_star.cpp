@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "gameplay/bars/fly_anchors.h"
+#include "gameplay/bars/layout_follows_transform.h"
 
 namespace velmora {
 namespace {
@@ -34,6 +35,7 @@ ItemFlyStar* MakeStar(Vec3 position) {
     Transform& transform = star->GetTransform();
     transform.SetLocalScale({kStarStartScale, kStarStartScale, kStarStartScale});
     transform.SetPosition({position.x, position.y, 0});
+    PinLayoutToTransform(star->Object());
     return star;
 }
 
@@ -94,6 +96,7 @@ void ItemFly::Create(std::string_view name, Transform& target, int count) {
         Transform& transform = icon->GetTransform();
         transform.SetLocalPosition(Commonfun::RandonCircularXY({0, 0, 0}, kIconSpread, kIconGapSeconds));
         transform.SetLocalScale({kIconScale, kIconScale, kIconScale});
+        PinLayoutToTransform(*icon);
         if (ItemFly* fly = icon->GetComponent<ItemFly>()) {
             fly->target = live;
             fly->SetInit();

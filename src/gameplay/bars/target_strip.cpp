@@ -9,6 +9,7 @@
 #include "core/playback/clip_sequences.h"
 #include "core/timing/delay_function.h"
 #include "engine/scene/world.h"
+#include "gameplay/bars/layout_follows_transform.h"
 #include "gameplay/level/data.h"
 
 namespace velmora {
@@ -165,6 +166,7 @@ void ItemTargetTop::InitPos(bool isShowAct) {
         if (!isShowAct) {
             AniBase::Shop<AniLp2Lp>(object);
             object.GetTransform().SetLocalPosition({SlotX(i + s), 0, 0});
+            PinLayoutToTransform(object);
             PlayOnce(object, "itemTargetIn");
         } else if (!lastOfSeveral) {
             Slide(*cell, {SlotX(i + s), 0, 0}, kWaveSlideDelay);
@@ -213,6 +215,7 @@ void ItemTargetTop::DoHideAct(int id) {
             if (SceneObject* object = leaving.Get()) {
                 object->SetActive(false);
                 object->GetTransform().SetLocalPosition({firstSlot, 0, 0});
+                PinLayoutToTransform(*object);
             }
         });
     }
