@@ -72,7 +72,7 @@ protected:
         return piece;
     }
 
-    Data& Game() { return *data_; }
+    Data& Game() const { return *data_; }
     ConfigTime& Times() { return *ConfigTime::i(); }
     ConfigOther& Other() { return *ConfigOther::i(); }
 
