@@ -7,7 +7,7 @@
 #include "content/settings/settings_assets.h"
 #include "core/animation/widget_animations.h"
 #include "core/layers/layer_control.h"
-#include "core/log/my_debug.h"
+#include "engine/base/log.h"
 #include "core/playback/clip_sequences.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/world.h"
@@ -31,7 +31,7 @@ constexpr int kToastFreezeRuns = 5;
 int OpenLevel(int prop) {
     const ConfigOther* other = ConfigOther::i();
     if (!other || prop >= static_cast<int>(other->m_openPropLv.size())) {
-        MyDebug::LogRed("ConfigOther.m_openPropLv 缺少道具 " + std::to_string(prop));
+        Log::Warning("ConfigOther.m_openPropLv 缺少道具 " + std::to_string(prop));
         return std::numeric_limits<int>::max();
     }
     return other->m_openPropLv[prop];

@@ -7,7 +7,7 @@
 #include "content/settings/settings_assets.h"
 #include "core/effects/effect_objects.h"
 #include "core/events/message_dispatcher.h"
-#include "core/log/my_debug.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/level/data.h"
@@ -31,7 +31,7 @@ void Data::CreateObs() {
         if (part.empty()) continue;
         const std::vector<int> kindAndCount = Commonfun::SplitFromList(part, "_");
         if (kindAndCount.size() < 2) {
-            MyDebug::LogRed("特殊块格式错误: " + part);
+            Log::Warning("特殊块格式错误: " + part);
             continue;
         }
         const int kind = kindAndCount[0];
@@ -101,14 +101,18 @@ void Data::InitObsTx(Cell3D& cell) {
 }
 
 void Data::ObsCellCollect(Cell3D& cell) {
-    if (ItemRecieveFX* effect = cell.m_obsTx.Get()) {
-        World::Current().Destroy(effect->Object());
+    // A piece that is not waiting was given the effect when it was counted, whether or not its
+    // template could be made, so the count stays true to what was handed out.
+    const auto waiting = std::ranges::find_if(
+        m_cellsEmptyObs, [&cell](const Ref<Cell3D>& entry) { return entry.Get() == &cell; });
+    if (waiting != m_cellsEmptyObs.end()) {
+        m_cellsEmptyObs.erase(waiting);
+    } else {
+        if (ItemRecieveFX* effect = cell.m_obsTx.Get()) World::Current().Destroy(effect->Object());
         cell.m_obsTx = nullptr;
         m_obsTxNum -= 1;
-    } else {
-        std::erase_if(m_cellsEmptyObs, [&cell](const Ref<Cell3D>& waiting) { return waiting.Get() == &cell; });
     }
-    std::erase_if(m_cellsEmptyObs, [](const Ref<Cell3D>& waiting) { return !waiting; });
+    std::erase_if(m_cellsEmptyObs, [](const Ref<Cell3D>& entry) { return !entry; });
     if (m_obsTxNum >= kMostHintEffects || m_cellsEmptyObs.empty()) return;
     Cell3D* next = m_cellsEmptyObs.front().Get();
     m_cellsEmptyObs.erase(m_cellsEmptyObs.begin());
