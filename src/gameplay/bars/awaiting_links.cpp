@@ -24,17 +24,28 @@ RunStatic<int> prop3{0};
 }  // namespace
 
 // awaiting: Cell3D (field)
-void Cell3D::DoMark() { m_hasMark = true; }
+void Cell3D::DoMark() {
+    m_hasMark = true;
+}
 // awaiting: Cell3D (field)
-void Cell3D::AutoPick() { m_state = CellState::AutoChoose; }
+void Cell3D::AutoPick() {
+    m_state = CellState::AutoChoose;
+}
 // awaiting: Cell3D (field)
-void Cell3D::RemoveByShake() { Data::i()->RemoveCell(*this); }
+void Cell3D::RemoveByShake() {
+    Data::i()->RemoveCell(*this);
+}
 // awaiting: Cell3D (field)
 void Cell3D::OnUpSet() {}
 // awaiting: Cell3D (field)
-void Cell3D::DoScaleByObs() { m_scaleByObs = ConfigOther::i() && ConfigOther::i()->m_obsScale ? ConfigOther::i()->m_obsScale->_scale : 1.5f; }
+void Cell3D::DoScaleByObs() {
+    m_scaleByObs =
+        ConfigOther::i() && ConfigOther::i()->m_obsScale ? ConfigOther::i()->m_obsScale->_scale : 1.5f;
+}
 // awaiting: Cell3D (field)
-bool Cell3D::IsNormal() const { return m_id < 1000 && m_state == CellState::Normal; }
+bool Cell3D::IsNormal() const {
+    return m_id < 1000 && m_state == CellState::Normal;
+}
 
 // awaiting: magnetGlowFX (field)
 magnetGlowFX* magnetGlowFX::Create(SceneObject* parent) {
@@ -58,7 +69,9 @@ PanelPurchaseItems* PanelPurchaseItems::Create() {
     return &World::Current().CreateObject("PanelPurchaseItems").AddComponent<PanelPurchaseItems>();
 }
 // awaiting: PanelPurchaseItems (shop)
-void PanelPurchaseItems::SetInit(BuyType type) { m_type = type; }
+void PanelPurchaseItems::SetInit(BuyType type) {
+    m_type = type;
+}
 
 // awaiting: Toask (dialogs)
 void Toask::Show(int /*id*/) {}
@@ -77,7 +90,8 @@ int Data::CheckInNowTarget(int _id) const {
 // awaiting: Data, level flow (level)
 bool Data::CheckPropOpen(int i) const {
     const ConfigOther* other = ConfigOther::i();
-    return other && i < static_cast<int>(other->m_openPropLv.size()) && LevelIndex() >= other->m_openPropLv[i];
+    return other && i < static_cast<int>(other->m_openPropLv.size()) &&
+           LevelIndex() >= other->m_openPropLv[i];
 }
 // awaiting: Data, level flow (level)
 void Data::LoadMesh(int /*_id*/) {}
@@ -95,31 +109,50 @@ void Data::RemoveCell(Cell3D& _cell) {
     World::Current().Destroy(_cell.Object());
 }
 // awaiting: Data, end of a level (level)
-void Data::GameFail() { gameState = GameState::fail; }
+void Data::GameFail() {
+    gameState = GameState::fail;
+}
 // awaiting: Data, end of a level (level)
 void Data::DoTimeChange(float _time) {
     ItemTopBar* bar = ItemTopBar::i.Get();
     if (!bar || !bar->_timeSecond) return;
     float value = bar->_timeSecond->_leftSecond + _time;
     if (value <= 0) value = 0;
-    if (CurrLevel && value > static_cast<float>(CurrLevel->m_time)) value = static_cast<float>(CurrLevel->m_time);
+    if (CurrLevel && value > static_cast<float>(CurrLevel->m_time))
+        value = static_cast<float>(CurrLevel->m_time);
     bar->_timeSecond->TimeChange(value);
 }
 // awaiting: Data, economy (level)
-int Data::LevelIndex() const { return *levelIndex; }
+int Data::LevelIndex() const {
+    return *levelIndex;
+}
 // awaiting: Data, economy (level)
-void Data::SetLevelIndex(int v) { levelIndex = v; }
+void Data::SetLevelIndex(int v) {
+    levelIndex = v;
+}
 // awaiting: Data, economy (level)
-int Data::Prop1() const { return *prop1; }
+int Data::Prop1() const {
+    return *prop1;
+}
 // awaiting: Data, economy (level)
-void Data::SetProp1(int v) { prop1 = v; }
+void Data::SetProp1(int v) {
+    prop1 = v;
+}
 // awaiting: Data, economy (level)
-int Data::Prop2() const { return *prop2; }
+int Data::Prop2() const {
+    return *prop2;
+}
 // awaiting: Data, economy (level)
-void Data::SetProp2(int v) { prop2 = v; }
+void Data::SetProp2(int v) {
+    prop2 = v;
+}
 // awaiting: Data, economy (level)
-int Data::Prop3() const { return *prop3; }
+int Data::Prop3() const {
+    return *prop3;
+}
 // awaiting: Data, economy (level)
-void Data::SetProp3(int v) { prop3 = v; }
+void Data::SetProp3(int v) {
+    prop3 = v;
+}
 
 }  // namespace velmora

@@ -43,9 +43,9 @@ public:
 };
 
 class ItemFlyPosBase : public ListedAnchor<ItemFlyPosBase> {};
-class ItemPositionGold : public ListedAnchor<ItemPositionGold> {};    // the gold label
-class ItemPositionLife : public ListedAnchor<ItemPositionLife> {};    // the power label
-class ItemPositionTips : public ListedAnchor<ItemPositionTips> {};    // the hint-prop label
-class ItemPositionBack : public ListedAnchor<ItemPositionBack> {};    // the magnet-prop label
+class ItemPositionGold : public ListedAnchor<ItemPositionGold> {};  // the gold label
+class ItemPositionLife : public ListedAnchor<ItemPositionLife> {};  // the power label
+class ItemPositionTips : public ListedAnchor<ItemPositionTips> {};  // the hint-prop label
+class ItemPositionBack : public ListedAnchor<ItemPositionBack> {};  // the magnet-prop label
 
 }  // namespace velmora

@@ -7,9 +7,9 @@
 #include "content/settings/settings_assets.h"
 #include "core/animation/widget_animations.h"
 #include "core/layers/layer_control.h"
-#include "engine/base/log.h"
 #include "core/playback/clip_sequences.h"
 #include "engine/animation/animation.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "gameplay/bars/item_ice_buff.h"
 #include "gameplay/level/data.h"
@@ -44,33 +44,48 @@ float UpSetSeconds() {
 
 int Stock(const Data& data, int prop) {
     switch (prop) {
-        case kHint: return data.Prop1();
-        case kMagnet: return data.Prop2();
-        default: return data.Prop3();
+        case kHint:
+            return data.Prop1();
+        case kMagnet:
+            return data.Prop2();
+        default:
+            return data.Prop3();
     }
 }
 
 void SetStock(Data& data, int prop, int value) {
     switch (prop) {
-        case kHint: data.SetProp1(value); break;
-        case kMagnet: data.SetProp2(value); break;
-        default: data.SetProp3(value); break;
+        case kHint:
+            data.SetProp1(value);
+            break;
+        case kMagnet:
+            data.SetProp2(value);
+            break;
+        default:
+            data.SetProp3(value);
+            break;
     }
 }
 
 int& UseCounter(Data& data, int prop) {
     switch (prop) {
-        case kHint: return data.Item_1;
-        case kMagnet: return data.Item_2;
-        default: return data.Item_3;
+        case kHint:
+            return data.Item_1;
+        case kMagnet:
+            return data.Item_2;
+        default:
+            return data.Item_3;
     }
 }
 
 BuyType BuyTypeOf(int prop) {
     switch (prop) {
-        case kHint: return BuyType::Tips;
-        case kMagnet: return BuyType::Back;
-        default: return BuyType::Prop3;
+        case kHint:
+            return BuyType::Tips;
+        case kMagnet:
+            return BuyType::Back;
+        default:
+            return BuyType::Prop3;
     }
 }
 

@@ -68,7 +68,7 @@ void ItemCombo::OnCombo(const std::any& /*obj*/) {
         AniScale::Create(m_Des->Object(), 1.0f, kPulseScale, kPulseSeconds, 0.0f, Delegate<void()>{},
                          curves ? &curves->m_06 : nullptr);
     }
-    Commonfun::SetLabel(m_Des, fmt::format("combo x {}", Data::i()->m_combo));
+    Commonfun::SetLabel(m_Des, fmt::format("combo x {0}", Data::i()->m_combo));
 }
 
 void ItemCombo::End() {

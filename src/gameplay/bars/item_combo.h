@@ -2,10 +2,10 @@
 
 #include <any>
 
+#include "core/component/my_behaviour.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/graphics.h"
-#include "core/component/my_behaviour.h"
 
 namespace velmora {
 
@@ -14,7 +14,7 @@ namespace velmora {
 class ItemCombo : public MyBehaviour {
 public:
     Ref<Label> m_Des;
-    Ref<Image> m_Bar;  // fill: the part of the combo window still left
+    Ref<Image> m_Bar;   // fill: the part of the combo window still left
     float _nowPer = 0;  // the fill kept while paused; 0 when no combo runs
 
     static void Describe(TypeBuilder<ItemCombo>& type);

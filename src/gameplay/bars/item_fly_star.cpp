@@ -105,15 +105,15 @@ void ItemFly::Create(std::string_view name, Transform& target, int count) {
     const int icons = std::min(count, kMostIcons);
     if (icons <= 0) return;
     launch(0);
-    DelayFunction::Static_RunFunctionLoopCallBackIndex(launch, LayerControl::Loading, icons - 1, kIconGapSeconds,
-                                                       kIconGapSeconds, {}, true);
+    DelayFunction::Static_RunFunctionLoopCallBackIndex(launch, LayerControl::Loading, icons - 1,
+                                                       kIconGapSeconds, kIconGapSeconds, {}, true);
 }
 
 void ItemFly::SetInit() {
     const std::shared_ptr<Curve> grow = LoadManager::LoadCurve("FlyScale");
     const std::shared_ptr<Curve> path = LoadManager::LoadCurve("Fly");
-    AniScale::Create(Object(), kIconScale, 1.0f, kIconGrowSeconds, 0.0f, Delegate<void()>{}, grow.get(), false,
-                     true);
+    AniScale::Create(Object(), kIconScale, 1.0f, kIconGrowSeconds, 0.0f, Delegate<void()>{}, grow.get(),
+                     false, true);
     if (SceneObject* goal = target.Get()) {
         AniTr2TrUI::Create(Object(), goal->GetTransform(), kIconFlySeconds, kIconFlySeconds,
                            Delegate<void()>{this, &ItemFly::FlyEnd}, path.get(), false, true);

@@ -27,8 +27,8 @@ void ItemIceBuff::SetInit() {
     if (!_timeSecond) return;
     const ConfigTime* times = ConfigTime::i();
     // Not held by the freeze itself, or it would never end.
-    _timeSecond->StartTimeSecond(times ? times->m_iceDuration : 0, kFreezeStep, {this, &ItemIceBuff::TimeUpEnd},
-                                 {}, false);
+    _timeSecond->StartTimeSecond(times ? times->m_iceDuration : 0, kFreezeStep,
+                                 {this, &ItemIceBuff::TimeUpEnd}, {}, false);
 }
 
 void ItemIceBuff::TimeUpEnd() {

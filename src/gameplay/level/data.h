@@ -31,7 +31,7 @@ public:
     // --- fields, in the order the game state declares them ---
     bool isHelp = false;  // props usable in the running level
     int m_combo = 0;
-    bool isAdStatus = false;   // a scene value, shown by the developer panel
+    bool isAdStatus = false;     // a scene value, shown by the developer panel
     Ref<SceneObject> m_TimePos;  // where the time-bonus stars fly from; set by the top bar
     const LevelInfo* CurrLevel = nullptr;
     GameState gameState = GameState::main;

@@ -60,12 +60,12 @@ void Data::GetCellListByShake(std::vector<Ref<Cell3D>>& list) {
 }
 
 // The pieces of the entry that started the routine are destroyed when that entry ends (a restart, the
-// next level or leaving): a listed piece that is gone is skipped without a wait, so once the entry is
-// over the routine runs out at once, touching nothing of the next one.
+// next level or leaving): a listed piece that is gone, or going, is skipped without a wait, so once the entry
+// is over the routine runs out at once, touching nothing of the next one.
 Routine Data::LightningOneByOne(std::vector<Ref<Cell3D>> list) {
     for (size_t index = 0; index < list.size(); ++index) {
         Cell3D* piece = list[index].Get();
-        if (!piece) continue;
+        if (!piece || piece->Object().IsDestroying()) continue;
         if (piece->m_state == CellState::Lightning) piece->RemoveByShake();
         if (index + 1 < list.size()) {
             auto gap = Wait::Seconds(kLightningGap);

@@ -29,9 +29,9 @@ namespace velmora {
 class BarsTest : public testing::Test {
 protected:
     BarsTest() {
-        AddStandardModules(engine.Get(), {.contentFolder = VELMORA_BUILT_CONTENT,
-                                          .dataFolder = data.Path(),
-                                          .audio = AudioOutput::None});
+        AddStandardModules(
+            engine.Get(),
+            {.contentFolder = VELMORA_BUILT_CONTENT, .dataFolder = data.Path(), .audio = AudioOutput::None});
         RegisterEngineComponents();
         RegisterCoreComponents();
         RegisterComponent<DelayFunction>("DelayFunction");

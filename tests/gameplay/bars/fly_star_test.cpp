@@ -24,8 +24,9 @@ protected:
     }
     // A small icon template beside the built ones, as a shop would name its own.
     void AddTemplateIcon() {
-        world.AddTemplate("FlyIconForTest",
-                          DataNode::Parse("components: [{type: RectLayout}, {type: ItemFly}]\n", "icon.yaml"));
+        world.AddTemplate(
+            "FlyIconForTest",
+            DataNode::Parse("components: [{type: RectLayout}, {type: ItemFly}]\n", "icon.yaml"));
         const auto built = *CatalogueReads::templates;
         *CatalogueReads::templates = [this, built](std::string_view name) -> SceneObject* {
             if (name == "FlyIconForTest") return &world.Instantiate(name);

@@ -2,8 +2,8 @@
 
 #include "core/events/message_dispatcher.h"
 #include "gameplay/bars/item_top_bar.h"
-#include "ui/dialogs/panel_pause.h"
 #include "tests/gameplay/bars/bars_fixture.h"
+#include "ui/dialogs/panel_pause.h"
 
 namespace velmora {
 namespace {

@@ -104,13 +104,15 @@ TEST_F(TargetStripTest, TheClipsLeaveTheCellRootsToTheCodeAndTheOutClipIsQuick) 
     const auto out = AnimationClips::Find("itemTargetOut");
     ASSERT_TRUE(out);
     EXPECT_LT(out->length, 0.3f) << "it must end before the next wave reuses the cell";
-    for (const char* name : {"itemTargetIn", "itemTargetOut", "itemTargetNumDown", "boxIn", "boxShoot", "boxOut"}) {
+    for (const char* name :
+         {"itemTargetIn", "itemTargetOut", "itemTargetNumDown", "boxIn", "boxShoot", "boxOut"}) {
         const auto clip = AnimationClips::Find(name);
         ASSERT_TRUE(clip) << name;
         for (const ClipBinding& binding : clip->bindings) EXPECT_NE(binding.path, "") << name;
     }
     // What the In clips restore: every property an Out clip moves ends where the In clip leaves it.
-    for (const auto& [in, outName] : {std::pair{"itemTargetIn", "itemTargetOut"}, std::pair{"boxIn", "boxOut"}}) {
+    for (const auto& [in, outName] :
+         {std::pair{"itemTargetIn", "itemTargetOut"}, std::pair{"boxIn", "boxOut"}}) {
         const auto inClip = AnimationClips::Find(in);
         for (const ClipBinding& moved : AnimationClips::Find(outName)->bindings) {
             bool restored = false;

@@ -38,10 +38,18 @@ protected:
     }
     void Press(int prop) {
         switch (prop) {
-            case 0: bar->Btn_UpsetClick(); break;
-            case 1: bar->Btn_Help(); break;
-            case 2: bar->BtnAutoPick(); break;
-            default: bar->Btn_Ice(); break;
+            case 0:
+                bar->Btn_UpsetClick();
+                break;
+            case 1:
+                bar->Btn_Help();
+                break;
+            case 2:
+                bar->BtnAutoPick();
+                break;
+            default:
+                bar->Btn_Ice();
+                break;
         }
     }
     int Uses(int prop) const {

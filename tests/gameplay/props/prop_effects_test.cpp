@@ -25,11 +25,13 @@ protected:
 
 TEST_F(PropEffectsTest, AHintMarksTheFirstUnmarkedWavePiecesInTheBoxUpToItsCount) {
     Other().m_markNum = 3;
-    std::vector<Cell3D*> pieces = {&AddPiece(62), &AddPiece(70), &AddPiece(63, CellState::ClickUp), &AddPiece(1001),
-                                   &AddPiece(63), &AddPiece(62), &AddPiece(62), &AddPiece(63)};
+    std::vector<Cell3D*> pieces = {&AddPiece(62),   &AddPiece(70), &AddPiece(63, CellState::ClickUp),
+                                   &AddPiece(1001), &AddPiece(63), &AddPiece(62),
+                                   &AddPiece(62),   &AddPiece(63)};
     pieces[5]->m_hasMark = true;
     Game().DoHelpMark();
-    EXPECT_EQ(Marked(pieces), (std::vector<int>{0, 4, 5, 6})) << "skips other kinds, held, special and marked";
+    EXPECT_EQ(Marked(pieces), (std::vector<int>{0, 4, 5, 6}))
+        << "skips other kinds, held, special and marked";
     Game().DoHelpMark();
     EXPECT_EQ(Marked(pieces), (std::vector<int>{0, 4, 5, 6, 7}));
     Game().DoHelpMark();
