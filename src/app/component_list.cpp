@@ -11,6 +11,7 @@
 #include "engine/scene/fields.h"
 #include "gameplay/level/level_components.h"
 #include "gameplay/field/field_components.h"
+#include "gameplay/bars/bars_components.h"
 #include "platform/platform_components.h"
 
 namespace velmora {
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
     RegisterPlatformComponents();
     RegisterLevelComponents();
     RegisterFieldComponents();
+    RegisterBarsComponents();
 }
 
 }  // namespace velmora
