@@ -1,5 +1,7 @@
 #include "app/component_list.h"
 
+#include "app/launch_script.h"
+
 #include "content/catalogue/load_addressables.h"
 #include "content/clock/count_down.h"
 #include "content/clock/network_time.h"
@@ -9,7 +11,9 @@
 #include "core/transitions/animation_starters.h"
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
+#include "gameplay/level/data.h"
 #include "platform/platform_components.h"
+#include "ui/ui_components.h"
 
 namespace velmora {
 
@@ -24,6 +28,9 @@ void RegisterComponentTypes() {
     RegisterComponent<CountDown>("CountDown");
     RegisterComponent<TimeSystem>("TimeSystem");
     RegisterPlatformComponents();
+    RegisterComponent<Data>("Data");
+    RegisterInterfaceComponents();
+    RegisterComponent<LaunchScript>("LaunchScript");
 }
 
 }  // namespace velmora
