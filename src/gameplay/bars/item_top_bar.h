@@ -1,36 +1,49 @@
 #pragma once
 
-#include "core/component/my_behaviour.h"
-#include "engine/scene/component.h"
+#include <any>
+
+#include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/transform.h"
+#include "engine/ui/graphics.h"
+#include "gameplay/bars/item_time_second.h"
+#include "ui/panels/panel.h"
 
 namespace velmora {
 
-// A small stepping countdown: the level timer, the freeze and the magnet glow.
-class ItemTimeSecond : public Component {
+// The top bar of a level: the level timer, the pause button, the star counter, and in its template
+// the target strip and the combo meter. Made at level entry, reused by replays.
+class ItemTopBar : public Panel<ItemTopBar> {
 public:
-    float _leftSecond = 0;  // seconds left
-
-    // Sets the remaining time, restarting the stepping when it had stopped.
-    void TimeChange(float value);
-    // Whole seconds left, 0 once the time is up.
-    int LeftTime() const;
-};
-
-// The top bar of a level with the level timer.
-class ItemTopBar : public MyBehaviour {
-public:
-    static inline Ref<ItemTopBar> i;
+    static inline Ref<ItemTopBar> i;  // the live bar
 
     Ref<SceneObject> m_pos;  // where the time-bonus stars fly from
+    Ref<Label> time;
+    Ref<SceneObject> m_Targetpos;
+    Ref<SceneObject> m_Combopos;
+    Ref<SceneObject> _timeFlyPos;
     Ref<ItemTimeSecond> _timeSecond;
+    Ref<SceneObject> _objTx;  // the flash when time is added
 
-    // The template "ItemTopBar" under `LayerWindowUI`, stored in `i`; null when it is missing.
+    static void Describe(TypeBuilder<ItemTopBar>& type);
+    // Under the dialogs-and-bars layer; stored in `i`.
     static ItemTopBar* Create();
     static void DestroyInstance();
-    // Hands `m_pos` to `Data.m_TimePos`.
     void SetInit();
+
+    void Btn_Pause();
+    void Btn_Close();
+
+    void RegistEvent() override;
+    void RemoveEvent() override;
+
+    void RefreshText(float leftTime);
+    void TimeUp();
+
+private:
+    void OnCDTime(const std::any& obj);
+    void OnQuickTime(const std::any& obj);
+    void OnTimeUpdate(const std::any& obj);
+    void HideFlash();
 };
 
 }  // namespace velmora
