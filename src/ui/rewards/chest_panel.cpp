@@ -10,6 +10,7 @@
 #include "core/animation/scale_animations.h"
 #include "core/effects/effect_objects.h"
 #include "core/layers/layer_control.h"
+#include "engine/ui/rect_layout.h"
 #include "gameplay/level/data.h"
 #include "platform/analytics/game_events.h"
 #include "ui/shop/closing.h"
@@ -78,11 +79,23 @@ void PanelBaoxiang::Ani(int index) {
     ItemMat* reward = ItemMat::Create(&Object());
     if (!reward) return;
     reward->SetInit(m_awakeList[index]);
-    const float slot = Commonfun::ChangeIndex2(index, isEven);
+    const Vec2 landing{Commonfun::ChangeIndex2(index, isEven) * kSlotWidth, kRewardRise};
     SceneObject& object = reward->Object();
     object.GetTransform().SetLocalPosition({0, 0, 0});
-    AniOffect::Create(object, slot * kSlotWidth, kRewardRise, 0.0f, kRewardInterval);
     AniScale::Create(object, 1.0f, 1.6f, kRewardInterval);
+    // The reward's rectangle drives its position, so the flight moves the rectangle.
+    RectLayout* layout = object.GetComponent<RectLayout>();
+    if (!layout) {
+        AniOffect::Create(object, landing.x, landing.y, 0.0f, kRewardInterval);
+        return;
+    }
+    layout->anchoredPosition = {0, 0};
+    const Ref<RectLayout> flying(layout);
+    DelayFunction::static_ProgressFunction(
+        [flying, landing](float progress) {
+            if (RectLayout* live = flying.Get()) live->anchoredPosition = landing * progress;
+        },
+        {}, Ref<SceneObject>(object), 0, 1, kRewardInterval);
 }
 
 void PanelBaoxiang::Btn_Get() {

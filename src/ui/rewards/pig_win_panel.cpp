@@ -7,6 +7,7 @@
 #include "core/animation/rotation_animations.h"
 #include "core/layers/layer_control.h"
 #include "core/playback/skeleton_playback.h"
+#include "engine/ui/canvas_effects.h"
 #include "gameplay/bars/item_bottom_bar.h"
 #include "gameplay/bars/item_top_bar.h"
 #include "gameplay/level/data.h"
@@ -26,6 +27,13 @@ float BankShare(int gold) {
     const ConfigOther* config = ConfigOther::i();
     if (!config || config->m_pigPer2 <= 0) return 1;
     return static_cast<float>(gold) / static_cast<float>(config->m_pigPer2);
+}
+
+// The piggy is drawn on the panel's canvas.
+void BuildPiggy(SceneObject* parent, std::vector<int> animations) {
+    if (!parent) return;
+    SkeletonPlayer& piggy = MySpine::Create(*parent, "SpinePiggy", false, kPiggyScale, {}, {}, std::move(animations));
+    piggy.Object().AddComponent<CanvasSkeleton>().raycastTarget = false;
 }
 
 void MoveUnder(SceneObject* object, const Ref<SceneObject>& parent) {
@@ -57,12 +65,12 @@ void PanelPigWin::SetInit() {
     Data& data = *Data::i();
     SceneObject* pig = m_pigParent.Get();
     if (data.isPiggyShowFull()) {
-        if (pig) MySpine::Create(*pig, "SpinePiggy", false, kPiggyScale, {}, {}, std::vector<int>{2, 1});
+        BuildPiggy(pig, {2, 1});
         Commonfun::SetLabel(TextPig, std::string("FULL"));
         FillBar(1);
     } else {
         Commonfun::SetLabel(TextPig, Commonfun::Num2String(data.m_showPigGold));
-        if (pig) MySpine::Create(*pig, "SpinePiggy", false, kPiggyScale, {}, {}, std::vector<int>{2, 0});
+        BuildPiggy(pig, {2, 0});
         if (Label* label = TextPig.Get()) {
             AniRollInt::Create(*label, data.m_showPigGold, data.Pig_Gold(), kRollTime, kRollDelay,
                                Delegate<void()>{this, &PanelPigWin::RollEnded});
