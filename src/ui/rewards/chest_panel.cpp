@@ -33,7 +33,9 @@ void ItemMat::Describe(TypeBuilder<ItemMat>& type) {
     type.Field("m_icon", &ItemMat::m_icon).Field("m_count", &ItemMat::m_count);
 }
 
-ItemMat* ItemMat::Create(SceneObject* parent) { return Instantiate(parent); }
+ItemMat* ItemMat::Create(SceneObject* parent) {
+    return Instantiate(parent);
+}
 
 void ItemMat::SetInit(const MatInfo& info) {
     Commonfun::SetSprite(m_icon, info.m_Icon);
@@ -63,14 +65,15 @@ void PanelBaoxiang::SetInit(std::vector<MatInfo> awakeList, BoxType box, std::st
     float opening = kLevelChestOpening;
     if (box == BoxType::Gold) {
         opening = kStarChestOpening;
-        if (SpineGoldBox* chest = SpineGoldBox::Create(&Object())) chest->SetInit2("open", "openIdle", opening);
+        if (SpineGoldBox* chest = SpineGoldBox::Create(&Object()))
+            chest->SetInit2("open", "openIdle", opening);
     } else if (SpineBlueBox* chest = SpineBlueBox::Create(&Object())) {
         chest->SetInit2("open", "openIdle", opening);
     }
     Commonfun::SetActiveDelay(kControlsShown, true, m_parent);
-    DelayFunction::Static_RunFunctionLoopCallBackIndex({this, &PanelBaoxiang::Ani}, Ref<SceneObject>(Object()),
-                                                       static_cast<int>(m_awakeList.size()), kRewardInterval,
-                                                       opening, {this, &PanelBaoxiang::End});
+    DelayFunction::Static_RunFunctionLoopCallBackIndex(
+        {this, &PanelBaoxiang::Ani}, Ref<SceneObject>(Object()), static_cast<int>(m_awakeList.size()),
+        kRewardInterval, opening, {this, &PanelBaoxiang::End});
 }
 
 void PanelBaoxiang::Ani(int index) {

@@ -32,7 +32,8 @@ float BankShare(int gold) {
 // The piggy is drawn on the panel's canvas.
 void BuildPiggy(SceneObject* parent, std::vector<int> animations) {
     if (!parent) return;
-    SkeletonPlayer& piggy = MySpine::Create(*parent, "SpinePiggy", false, kPiggyScale, {}, {}, std::move(animations));
+    SkeletonPlayer& piggy =
+        MySpine::Create(*parent, "SpinePiggy", false, kPiggyScale, {}, {}, std::move(animations));
     piggy.Object().AddComponent<CanvasSkeleton>().raycastTarget = false;
 }
 
@@ -58,9 +59,11 @@ PanelPigWin* PanelPigWin::Create() {
 
 void PanelPigWin::SetInit() {
     if (ItemTopBar* top = ItemTopBar::i.Get()) MoveUnder(&top->Object(), LayerControl::LayerGameUI);
-    if (ItemBottomBar* bottom = ItemBottomBar::i.Get()) MoveUnder(&bottom->Object(), LayerControl::LayerGameUI);
+    if (ItemBottomBar* bottom = ItemBottomBar::i.Get())
+        MoveUnder(&bottom->Object(), LayerControl::LayerGameUI);
     LogEventGold::Home_Frame_Open("GoldPigWin", "Initiative");
-    if (SceneObject* light = m_light.Get()) AniRatAngle::Create(*light, 0.0f, 0.0f, 360.0f, 4.0f, 0.0f, Delegate<void()>{}, nullptr, true);
+    if (SceneObject* light = m_light.Get())
+        AniRatAngle::Create(*light, 0.0f, 0.0f, 360.0f, 4.0f, 0.0f, Delegate<void()>{}, nullptr, true);
 
     Data& data = *Data::i();
     SceneObject* pig = m_pigParent.Get();
@@ -86,10 +89,13 @@ void PanelPigWin::SetInit() {
 
 void PanelPigWin::RollEnded() {
     const ConfigOther* config = ConfigOther::i();
-    if (config && Data::i()->Pig_Gold() == config->m_pigPer2) Commonfun::SetLabel(TextPig, std::string("FULL"));
+    if (config && Data::i()->Pig_Gold() == config->m_pigPer2)
+        Commonfun::SetLabel(TextPig, std::string("FULL"));
 }
 
-void PanelPigWin::FillBar(float value) { Commonfun::SetFillAmount(m_bar, value); }
+void PanelPigWin::FillBar(float value) {
+    Commonfun::SetFillAmount(m_bar, value);
+}
 
 void PanelPigWin::HandOver() {
     if (IsClosing()) return;

@@ -16,7 +16,8 @@ void UIRoller::Describe(TypeBuilder<UIRoller>& type) {
 }
 
 void UIRoller::OnFirstFrame() {
-    if (m_rotation) AniLocalRat::Create(Object(), 0.0f, 0.0f, -360.0f, 3.0f, 0.0f, Delegate<void()>{}, nullptr, true);
+    if (m_rotation)
+        AniLocalRat::Create(Object(), 0.0f, 0.0f, -360.0f, 3.0f, 0.0f, Delegate<void()>{}, nullptr, true);
 }
 
 void UIRoller::InitById(int id) {

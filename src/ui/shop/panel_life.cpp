@@ -28,7 +28,9 @@ void Panellife::Describe(TypeBuilder<Panellife>& type) {
         .Handler("Btn_Close", &Panellife::Btn_Close);
 }
 
-Panellife* Panellife::Create() { return Instantiate(LayerControl::LayerWindowUI); }
+Panellife* Panellife::Create() {
+    return Instantiate(LayerControl::LayerWindowUI);
+}
 
 void Panellife::SetInit() {
     Data::i()->LayerHasAward = false;
@@ -50,9 +52,13 @@ void Panellife::InitItems() {
     }
 }
 
-bool Panellife::Granting() { return !IsClosing(); }
+bool Panellife::Granting() {
+    return !IsClosing();
+}
 
-void Panellife::Btn_Gold() { Throttled(&Panellife::CoolingGold); }
+void Panellife::Btn_Gold() {
+    Throttled(&Panellife::CoolingGold);
+}
 
 void Panellife::CoolingGold() {
     ClickSound();
@@ -60,7 +66,8 @@ void Panellife::CoolingGold() {
     Data& data = *Data::i();
     if (data.Gold() < kEnergyPrice) {
         LogEventGold::Shoping_Open("Life");
-        if (PanelShop* shop = PanelShop::Create(LayerControl::LayerWindowUI.Get())) shop->SetInit(ShopType::Game);
+        if (PanelShop* shop = PanelShop::Create(LayerControl::LayerWindowUI.Get()))
+            shop->SetInit(ShopType::Game);
         return;
     }
     data.commonreason = reason::lifeConsume;

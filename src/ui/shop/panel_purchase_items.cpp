@@ -31,7 +31,9 @@ void PanelPurchaseItems::Describe(TypeBuilder<PanelPurchaseItems>& type) {
         .Handler("Btn_Close", &PanelPurchaseItems::Btn_Close);
 }
 
-PanelPurchaseItems* PanelPurchaseItems::Create() { return Instantiate(LayerControl::LayerWindowUI); }
+PanelPurchaseItems* PanelPurchaseItems::Create() {
+    return Instantiate(LayerControl::LayerWindowUI);
+}
 
 void PanelPurchaseItems::OnAwake() {
     Data::i()->IsPausePanelOn = true;
@@ -84,9 +86,12 @@ int PanelPurchaseItems::GoldCost() const {
     const ConfigOther* config = ConfigOther::i();
     if (!config) return 0;
     switch (m_type) {
-        case BuyType::Tips: return config->m_prop1Gold;
-        case BuyType::Back: return config->m_prop2Gold;
-        case BuyType::Prop3: return config->m_prop3Gold;
+        case BuyType::Tips:
+            return config->m_prop1Gold;
+        case BuyType::Back:
+            return config->m_prop2Gold;
+        case BuyType::Prop3:
+            return config->m_prop3Gold;
     }
     return 0;
 }
@@ -94,15 +99,25 @@ int PanelPurchaseItems::GoldCost() const {
 void PanelPurchaseItems::AddStock(int amount) {
     Data& data = *Data::i();
     switch (m_type) {
-        case BuyType::Tips: data.SetProp1(data.Prop1() + amount); break;
-        case BuyType::Back: data.SetProp2(data.Prop2() + amount); break;
-        case BuyType::Prop3: data.SetProp3(data.Prop3() + amount); break;
+        case BuyType::Tips:
+            data.SetProp1(data.Prop1() + amount);
+            break;
+        case BuyType::Back:
+            data.SetProp2(data.Prop2() + amount);
+            break;
+        case BuyType::Prop3:
+            data.SetProp3(data.Prop3() + amount);
+            break;
     }
 }
 
-bool PanelPurchaseItems::Granting() { return !IsClosing(); }
+bool PanelPurchaseItems::Granting() {
+    return !IsClosing();
+}
 
-void PanelPurchaseItems::Btn_Gold() { Throttled(&PanelPurchaseItems::CoolingGold); }
+void PanelPurchaseItems::Btn_Gold() {
+    Throttled(&PanelPurchaseItems::CoolingGold);
+}
 
 void PanelPurchaseItems::CoolingGold() {
     ClickSound();
@@ -112,7 +127,8 @@ void PanelPurchaseItems::CoolingGold() {
     if (data.Gold() < cost) {
         static constexpr const char* kProps[] = {"Prop1", "Prop2", "Prop3"};
         LogEventGold::Shoping_Open(kProps[static_cast<int>(m_type)]);
-        if (PanelShop* shop = PanelShop::Create(LayerControl::LayerWindowUI.Get())) shop->SetInit(ShopType::Game);
+        if (PanelShop* shop = PanelShop::Create(LayerControl::LayerWindowUI.Get()))
+            shop->SetInit(ShopType::Game);
         return;
     }
     data.commonreason = reason::PropConsume;

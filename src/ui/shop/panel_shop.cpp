@@ -18,7 +18,9 @@ void PanelShop::Describe(TypeBuilder<PanelShop>& type) {
         .Handler("Btn_Close", &PanelShop::Btn_Close);
 }
 
-PanelShop* PanelShop::Create(SceneObject* parent) { return Instantiate(parent); }
+PanelShop* PanelShop::Create(SceneObject* parent) {
+    return Instantiate(parent);
+}
 
 void PanelShop::RegistEvent() {
     Panel::RegistEvent();
@@ -62,6 +64,8 @@ void PanelShop::Btn_Close() {
     if (!m_hasPay) Data::i()->PopGiftLayer(3);
 }
 
-void PanelShop::OnPaySucc(const std::any& /*obj*/) { m_hasPay = true; }
+void PanelShop::OnPaySucc(const std::any& /*obj*/) {
+    m_hasPay = true;
+}
 
 }  // namespace velmora

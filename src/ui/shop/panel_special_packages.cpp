@@ -43,11 +43,14 @@ PanelSpecialPackages* PanelSpecialPackages::Create(SceneObject* parent) {
     return made;
 }
 
-void PanelSpecialPackages::OnAwake() { Data::i()->IsSpePanelOn = true; }
+void PanelSpecialPackages::OnAwake() {
+    Data::i()->IsSpePanelOn = true;
+}
 
 void PanelSpecialPackages::RegistEvent() {
     Panel::RegistEvent();
-    DispathMethod::registerEvent(std::string(PanelShop::ShopPaySucc), {this, &PanelSpecialPackages::OnPaySucc});
+    DispathMethod::registerEvent(std::string(PanelShop::ShopPaySucc),
+                                 {this, &PanelSpecialPackages::OnPaySucc});
 }
 
 void PanelSpecialPackages::RemoveEvent() {
@@ -55,7 +58,9 @@ void PanelSpecialPackages::RemoveEvent() {
     DispathMethod::removeEvent(std::string(PanelShop::ShopPaySucc));
 }
 
-void PanelSpecialPackages::Destroy() { Data::i()->IsSpePanelOn = false; }
+void PanelSpecialPackages::Destroy() {
+    Data::i()->IsSpePanelOn = false;
+}
 
 void PanelSpecialPackages::SetInit(int pid) {
     m_pointId = pid;
@@ -105,7 +110,9 @@ void PanelSpecialPackages::Btn_Close() {
     if (!IsClosing()) CloseForGood(*this);
 }
 
-void PanelSpecialPackages::OnPaySucc(const std::any& /*obj*/) { m_hasPay = true; }
+void PanelSpecialPackages::OnPaySucc(const std::any& /*obj*/) {
+    m_hasPay = true;
+}
 
 void PanelSpecialPackages::OnDestroyCb() {
     Data& data = *Data::i();

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "common/widgets/widget_setters.h"
-#include "core/log/my_debug.h"
-#include "core/animation/counter_animations.h"
 #include "content/clock/network_time.h"
+#include "core/animation/counter_animations.h"
+#include "core/log/my_debug.h"
 #include "gameplay/level/data.h"
 #include "platform/ads/advertising.h"
 #include "ui/shop/closing.h"
@@ -13,11 +13,17 @@
 namespace velmora {
 namespace {
 
-std::string CountText(const MatInfo& good) { return "x" + std::to_string(good.count); }
+std::string CountText(const MatInfo& good) {
+    return "x" + std::to_string(good.count);
+}
 
 // Gold and the three props fill a normal gift's slots; a limited gift has no slot for freeze.
-bool NormalGiftTakes(int id) { return id <= 3 || id == 6; }
-bool LimitedGiftTakes(int id) { return id <= 3; }
+bool NormalGiftTakes(int id) {
+    return id <= 3 || id == 6;
+}
+bool LimitedGiftTakes(int id) {
+    return id <= 3;
+}
 
 }  // namespace
 
@@ -70,7 +76,9 @@ void ItemShopcoins::Describe(TypeBuilder<ItemShopcoins>& type) {
         .Handler("Btn_Close", &ItemShopcoins::Btn_Close);
 }
 
-ItemShopcoins* ItemShopcoins::Create(SceneObject* parent) { return Instantiate(parent); }
+ItemShopcoins* ItemShopcoins::Create(SceneObject* parent) {
+    return Instantiate(parent);
+}
 
 void ItemShopcoins::SetInit(ShopInfoInfo* info) {
     m_Info = info;
@@ -98,7 +106,9 @@ void ItemShopnormalGift::Describe(TypeBuilder<ItemShopnormalGift>& type) {
     type.Field("mosedes", &ItemShopnormalGift::mosedes);
 }
 
-ItemShopnormalGift* ItemShopnormalGift::Create(SceneObject* parent) { return Instantiate(parent); }
+ItemShopnormalGift* ItemShopnormalGift::Create(SceneObject* parent) {
+    return Instantiate(parent);
+}
 
 void ItemShopnormalGift::SetInit(ShopInfoInfo* info) {
     FillGift(info, NormalGiftTakes);
@@ -113,7 +123,9 @@ void ItemShoplimitedGift::Describe(TypeBuilder<ItemShoplimitedGift>& type) {
     type.Field("limitTimeText", &ItemShoplimitedGift::limitTimeText);
 }
 
-ItemShoplimitedGift* ItemShoplimitedGift::Create(SceneObject* parent) { return Instantiate(parent); }
+ItemShoplimitedGift* ItemShoplimitedGift::Create(SceneObject* parent) {
+    return Instantiate(parent);
+}
 
 void ItemShoplimitedGift::SetInit(ShopInfoInfo* info) {
     FillGift(info, LimitedGiftTakes);
@@ -125,7 +137,9 @@ void ItemShoplimitedGift::SetInit(ShopInfoInfo* info) {
     }
 }
 
-void ItemShoplimitedGift::CDTime() { World::Current().Destroy(Object()); }
+void ItemShoplimitedGift::CDTime() {
+    World::Current().Destroy(Object());
+}
 
 template class ShopCell<ItemShopcoins>;
 template class ShopCell<ItemShopnormalGift>;

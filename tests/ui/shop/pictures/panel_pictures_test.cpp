@@ -44,8 +44,7 @@ protected:
 
 class PanelPicturesTest : public Screen, public PanelTest, public testing::WithParamInterface<ScreenSize> {
 protected:
-    PanelPicturesTest()
-        : Screen(GetParam()), PanelTest(renderer.get(), GetParam().width, GetParam().height) {
+    PanelPicturesTest() : Screen(GetParam()), PanelTest(renderer.get(), GetParam().width, GetParam().height) {
         *NetworkTime::TimeStart = 2'000'000;
         LocalData::SetLaunchTime(2'000'000 - 3600);
         BuildGameScreen();
@@ -132,7 +131,8 @@ TEST_P(PanelPicturesTest, SkinUnlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PanelPicturesTest,
-                         testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2520}, ScreenSize{1440, 1920}));
+                         testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2520},
+                                         ScreenSize{1440, 1920}));
 
 }  // namespace
 }  // namespace velmora
