@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,7 +61,7 @@ protected:
             return asset->text;
         };
         DelayFunction::Instance();
-        BuildLayers();
+        BuildLayers(width, height);
     }
 
     // Frames of 1/60 s for `seconds`.
@@ -112,11 +113,13 @@ protected:
     SceneObject* overlay_ = nullptr;
 
 private:
-    void BuildLayers() {
+    // The canvas is 1080 wide on screens at least 16:9 tall, else as wide as a height of 1920 gives.
+    void BuildLayers(int width, int height) {
         World& world = engine_.GetWorld();
         SceneObject& root = world.CreateObject("Layers");
         root.AddComponent<Canvas>();
-        root.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
+        const float wide = 1920.0f * static_cast<float>(width) / static_cast<float>(height);
+        root.AddComponent<CanvasScaler>().referenceResolution = {std::max(1080.0f, wide), 1920};
         const auto slot = [&world, &root](const char* name) -> SceneObject& {
             SceneObject& object = world.CreateObject(name, &root);
             auto& rect = object.AddComponent<RectLayout>();
