@@ -8,6 +8,7 @@
 #include "engine/ui/graphics.h"
 #include "platform/ads/advertising.h"
 #include "ui/panels/panel.h"
+#include "ui/shop/closing.h"
 
 namespace velmora {
 
@@ -39,6 +40,8 @@ public:
 
     static void Describe(TypeBuilder<PanelBaoxiang>& type);
     static PanelBaoxiang* Create();
+    // Destroys the object of `i` when it is live.
+    static void DestroyInstance() { DestroyLive(i); }
     void SetInit(std::vector<MatInfo> awakeList, BoxType box, std::string logwl);
     // Brings reward `index` out of the chest.
     void Ani(int index);

@@ -3,6 +3,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/graphics.h"
 #include "ui/panels/panel.h"
+#include "ui/shop/closing.h"
 
 namespace velmora {
 
@@ -19,6 +20,8 @@ public:
 
     static void Describe(TypeBuilder<PanelPigWin>& type);
     static PanelPigWin* Create();
+    // Destroys the object of `i` when it is live.
+    static void DestroyInstance() { DestroyLive(i); }
     void SetInit();
     // Closes at once; the hand-over to the win dialog belongs to the panel and goes with it.
     void Btn_Close();

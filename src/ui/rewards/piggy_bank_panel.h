@@ -3,6 +3,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/graphics.h"
 #include "ui/panels/panel.h"
+#include "ui/shop/closing.h"
 
 namespace velmora {
 
@@ -16,6 +17,8 @@ public:
 
     static void Describe(TypeBuilder<PanelPiggyBank>& type);
     static PanelPiggyBank* Create();
+    // Destroys the object of `i` when it is live.
+    static void DestroyInstance() { DestroyLive(i); }
     void SetInit();
     // Refuses with toast 11 while the bank holds too little.
     void Btn_Buy();

@@ -6,6 +6,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/graphics.h"
 #include "ui/panels/panel.h"
+#include "ui/shop/closing.h"
 
 namespace velmora {
 
@@ -30,6 +31,8 @@ public:
 
     static void Describe(TypeBuilder<PanelCubeUnlock>& type);
     static PanelCubeUnlock* Create(SceneObject* parent);
+    // Destroys the object of `i` when it is live.
+    static void DestroyInstance() { DestroyLive(i); }
     // Hides the level's controls and shows one roller for each kind of the skin row.
     void SetInit(int skin);
     void Btn_Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/world.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/widgets.h"
 #include "ui/panels/panel.h"
@@ -17,6 +18,12 @@ void CloseForGood(Panel<T>& panel) {
 // Whether a press on `component` may still take effect: its panel is not closing.
 inline bool StillOpen(const Component& component) {
     return GroupsAllowInteraction(component.Object());
+}
+
+// Destroys the object of a panel's static slot when it is live; nothing otherwise.
+template <class T>
+void DestroyLive(const Ref<T>& slot) {
+    if (T* live = slot.Get()) World::Current().Destroy(live->Object());
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics.h"
 #include "ui/labels/value_labels.h"
 #include "ui/panels/panel.h"
+#include "ui/shop/closing.h"
 
 namespace velmora {
 
@@ -40,6 +41,8 @@ public:
 
     static void Describe(TypeBuilder<PanelSpecialPackages>& type);
     static PanelSpecialPackages* Create(SceneObject* parent);
+    // Destroys the object of `i` when it is live.
+    static void DestroyInstance() { DestroyLive(i); }
     void SetInit(int pid);
     void RefreshInfo();
     void BuyClick();

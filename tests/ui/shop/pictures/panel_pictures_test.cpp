@@ -110,7 +110,7 @@ TEST_P(PanelPicturesTest, Chests) {
     PanelBaoxiang::Create()->SetInit(Rewards({{1, 500}, {2, 1}, {6, 2}}), BoxType::Blue, "");
     Shoot("chest_blue_opening", 0.5);
     Shoot("chest_blue_open", 2.5);
-    World::Current().Destroy(PanelBaoxiang::i->Object());
+    PanelBaoxiang::DestroyInstance();
     PanelBaoxiang::Create()->SetInit(Rewards({{1, 800}, {3, 2}, {4, 3600}, {2, 2}}), BoxType::Gold, "");
     Shoot("chest_gold_open", 3.5);
 }
@@ -120,7 +120,7 @@ TEST_P(PanelPicturesTest, PiggyBanks) {
     Game().SetPig_Gold(2000);
     PanelPigWin::Create()->SetInit();
     Shoot("pig_win", 1.9);
-    World::Current().Destroy(PanelPigWin::i->Object());
+    PanelPigWin::DestroyInstance();
     PanelPiggyBank::Create()->SetInit();
     Shoot("piggy_bank_not_full", 1.5);
 }
