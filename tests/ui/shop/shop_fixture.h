@@ -77,7 +77,7 @@ protected:
         }
         return found;
     }
-    // Whether a live label below the overlay shows the notice of row `id`.
+    // Whether a live label below the overlay shows `text`, as a toast does.
     bool ToastShown(std::string_view text) const { return HasLabel(*overlay_, text); }
 
     static bool HasLabel(const SceneObject& parent, std::string_view text) {
