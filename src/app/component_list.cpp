@@ -17,6 +17,7 @@
 #include "gameplay/level/data.h"
 #include "platform/platform_components.h"
 #include "ui/ui_components.h"
+#include "ui/shop/shop_components.h"
 
 namespace velmora {
 
@@ -37,6 +38,7 @@ void RegisterComponentTypes() {
     RegisterComponent<Data>("Data");
     RegisterInterfaceComponents();
     RegisterComponent<LaunchScript>("LaunchScript");
+    RegisterShopComponents();
 }
 
 }  // namespace velmora
