@@ -10,6 +10,7 @@
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
 #include "platform/platform_components.h"
+#include "ui/dialogs/dialog_components.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ void RegisterComponentTypes() {
     RegisterComponent<CountDown>("CountDown");
     RegisterComponent<TimeSystem>("TimeSystem");
     RegisterPlatformComponents();
+    RegisterDialogComponents();
 }
 
 }  // namespace velmora

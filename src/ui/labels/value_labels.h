@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/widgets/widget_setters.h"
 #include "content/tables/SpecialPack.h"
 #include "core/events/message_dispatcher.h"
 #include "engine/scene/component.h"
