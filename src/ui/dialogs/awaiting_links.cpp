@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/save/local_data.h"
+#include "content/tables/levelchest.h"
 #include "core/events/message_dispatcher.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/field_mapping.h"
@@ -86,10 +87,30 @@ bool Data::isInfinitePower() const { return false; }
 bool Data::isfreePower() const { return LocalData::isfreePower(); }
 // awaiting: Data
 float Data::PiggyValueBar() const { return 0; }
+namespace {
+// The level-chest rows below and above the levels won; null where there is none.
+std::pair<const levelchestInfo*, const levelchestInfo*> ChestStep() {
+    const int won = LocalData::LevelChestBoxIndex();
+    const levelchestInfo* prev = nullptr;
+    for (const levelchestInfo* row : levelchestInfo::GetAllInfo(1)) {
+        if (row && row->m_Level > won) return {prev, row};
+        if (row) prev = row;
+    }
+    return {prev, nullptr};
+}
+}  // namespace
+
 // awaiting: Data
-int Data::LevelBoxValue1() const { return LocalData::LevelChestBoxIndex(); }
+int Data::LevelBoxValue1() const {
+    const auto [prev, next] = ChestStep();
+    return next && prev ? LocalData::LevelChestBoxIndex() - prev->m_Level : LocalData::LevelChestBoxIndex();
+}
 // awaiting: Data
-int Data::LevelBoxValue2() const { return 5; }
+int Data::LevelBoxValue2() const {
+    const auto [prev, next] = ChestStep();
+    if (!next) return 0;
+    return prev ? next->m_Level - prev->m_Level : next->m_Level;
+}
 // awaiting: Data
 float Data::LevelBoxDesBar() const { return 0; }
 // awaiting: Data
