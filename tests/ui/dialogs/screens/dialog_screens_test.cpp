@@ -11,6 +11,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/window/window.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
+#include "gameplay/field/cell3d.h"
 #include "ui/dialogs/panel_fail.h"
 #include "ui/dialogs/panel_pause.h"
 #include "ui/dialogs/panel_win.h"
@@ -115,6 +116,22 @@ TEST(DialogScreensTest, EachDialogIsDrawn) {
         screens.game->Run();
         PanelGuide::Create()->SetInit(3);
         screens.Shoot("dialog_guide.png");
+    }
+    {
+        Screens screens;
+        Data& data = *Data::i();
+        data.m_gameWidth = 8.6f;
+        data.m_gameHeight = 15.3f;
+        data.Max_z = 3.85f;
+        World& world = screens.game->GetWorld();
+        SceneObject& piece = world.CreateObject("62_0");
+        piece.GetTransform().SetPosition({1.5f, 1.6f, 1.0f});
+        piece.AddComponent<Cell3D>();
+        SceneObject& mark = world.CreateObject("guidetargetPos", LayerControl::Overlay.Get());
+        screens.game->Run();
+        mark.GetTransform().SetPosition({540, 1560, 0});
+        PanelGuide::Create()->SetInit(1);
+        screens.Shoot("dialog_guide_drag.png");
     }
 }
 
