@@ -21,11 +21,15 @@ void PanelLoadingLevel::EntryHome() {}
 // awaiting: PanelWaiting
 void PanelWaiting::DestoryForce() {}
 // awaiting: PanelShop
-PanelShop* PanelShop::Create(SceneObject*) { return nullptr; }
+PanelShop* PanelShop::Create(SceneObject*) {
+    return nullptr;
+}
 // awaiting: PanelShop
 void PanelShop::SetInit(ShopType) {}
 // awaiting: Panellife
-Panellife* Panellife::Create() { return nullptr; }
+Panellife* Panellife::Create() {
+    return nullptr;
+}
 // awaiting: Panellife
 void Panellife::SetInit() {}
 // awaiting: Cell3D
@@ -38,7 +42,9 @@ Vec3 Commonfun::GetUIPostionByGamePos(Vec3 pos) {
 }
 
 namespace {
-void Tell(const char* message) { DispathMethod::dispathEvent(message); }
+void Tell(const char* message) {
+    DispathMethod::dispathEvent(message);
+}
 }  // namespace
 
 // awaiting: Data (the level flow, the economy, the props and the end of a level)
@@ -49,44 +55,68 @@ void Data::SetStar(int value) {
     Tell("ItemUpdataStarUpdata");
 }
 // awaiting: Data
-int Data::Gold() const { return LocalData::Gold(); }
+int Data::Gold() const {
+    return LocalData::Gold();
+}
 // awaiting: Data
 void Data::SetGold(int v) {
     LocalData::SetGold(v);
     DispathMethod::dispathEvent("ItemUpdataGoldUpdata", std::to_string(v));
 }
 // awaiting: Data
-int Data::Diamond() const { return LocalData::Diamond(); }
+int Data::Diamond() const {
+    return LocalData::Diamond();
+}
 // awaiting: Data
-int Data::Power() const { return LocalData::power(); }
+int Data::Power() const {
+    return LocalData::power();
+}
 // awaiting: Data
 void Data::SetPower(int v) {
     LocalData::Setpower(v);
     Tell("ItemUpdataPowerUpdata");
 }
 // awaiting: Data
-int Data::Prop1() const { return LocalData::Prop1(); }
+int Data::Prop1() const {
+    return LocalData::Prop1();
+}
 // awaiting: Data
-int Data::Prop2() const { return LocalData::Prop2(); }
+int Data::Prop2() const {
+    return LocalData::Prop2();
+}
 // awaiting: Data
-int Data::Prop3() const { return LocalData::Prop3(); }
+int Data::Prop3() const {
+    return LocalData::Prop3();
+}
 // awaiting: Data
-int Data::TotalStar() const { return LocalData::TotalStar(); }
+int Data::TotalStar() const {
+    return LocalData::TotalStar();
+}
 // awaiting: Data
 void Data::SetTotalStar(int v) {
     LocalData::SetTotalStar(v);
     Tell("ItemUpdataTotalStarUpdata");
 }
 // awaiting: Data
-int Data::LevelIndex() const { return LocalData::LevelIndex(); }
+int Data::LevelIndex() const {
+    return LocalData::LevelIndex();
+}
 // awaiting: Data
-int Data::Pig_Gold() const { return LocalData::PigGold(); }
+int Data::Pig_Gold() const {
+    return LocalData::PigGold();
+}
 // awaiting: Data
-bool Data::isInfinitePower() const { return false; }
+bool Data::isInfinitePower() const {
+    return false;
+}
 // awaiting: Data
-bool Data::isfreePower() const { return LocalData::isfreePower(); }
+bool Data::isfreePower() const {
+    return LocalData::isfreePower();
+}
 // awaiting: Data
-float Data::PiggyValueBar() const { return 0; }
+float Data::PiggyValueBar() const {
+    return 0;
+}
 namespace {
 // The level-chest rows below and above the levels won; null where there is none.
 std::pair<const levelchestInfo*, const levelchestInfo*> ChestStep() {
@@ -112,32 +142,60 @@ int Data::LevelBoxValue2() const {
     return prev ? next->m_Level - prev->m_Level : next->m_Level;
 }
 // awaiting: Data
-float Data::LevelBoxDesBar() const { return 0; }
+float Data::LevelBoxDesBar() const {
+    return 0;
+}
 // awaiting: Data
-float Data::StarChestBoxStarBar() const { return 0; }
+float Data::StarChestBoxStarBar() const {
+    return 0;
+}
 // awaiting: Data
-bool Data::isReadyReward() const { return true; }
+bool Data::isReadyReward() const {
+    return true;
+}
 // awaiting: Data
-std::string Data::GoldDes() const { return std::to_string(Gold()); }
+std::string Data::GoldDes() const {
+    return std::to_string(Gold());
+}
 // awaiting: Data
-std::string Data::DiamondDes() const { return std::to_string(Diamond()); }
+std::string Data::DiamondDes() const {
+    return std::to_string(Diamond());
+}
 // awaiting: Data
-std::string Data::TotalStarDes() const { return std::to_string(TotalStar()); }
+std::string Data::TotalStarDes() const {
+    return std::to_string(TotalStar());
+}
 // awaiting: Data
-std::string Data::PowerDes() const { return std::to_string(Power()); }
+std::string Data::PowerDes() const {
+    return std::to_string(Power());
+}
 // awaiting: Data
-std::string Data::PowerTimeDes() const { return "full"; }
+std::string Data::PowerTimeDes() const {
+    return "full";
+}
 // awaiting: Data
-std::string Data::LevelIndexDes() const { return "Level " + std::to_string(LevelIndex()); }
+std::string Data::LevelIndexDes() const {
+    return "Level " + std::to_string(LevelIndex());
+}
 // awaiting: Data
-std::string Data::LevelBoxDes() const { return std::to_string(LevelBoxValue1()) + "/" + std::to_string(LevelBoxValue2()); }
+std::string Data::LevelBoxDes() const {
+    return std::to_string(LevelBoxValue1()) + "/" + std::to_string(LevelBoxValue2());
+}
 // awaiting: Data
-std::string Data::StarChestBoxStarDes() const { return "0/0"; }
+std::string Data::StarChestBoxStarDes() const {
+    return "0/0";
+}
 // awaiting: Data
-int Data::GetGiftInfoById(int, const std::string&, int defaultValue) const { return defaultValue; }
+int Data::GetGiftInfoById(int, const std::string&, int defaultValue) const {
+    return defaultValue;
+}
 // awaiting: Data
-void Data::ContinueGame() { gameState = GameState::game; }
+void Data::ContinueGame() {
+    gameState = GameState::game;
+}
 // awaiting: Data
-bool Data::IsGuideMove(int gid) const { return gid == 1 || gid == 6 || gid == 7 || gid == 8 || gid == 9; }
+bool Data::IsGuideMove(int gid) const {
+    return gid == 1 || gid == 6 || gid == 7 || gid == 8 || gid == 9;
+}
 
 }  // namespace velmora

@@ -56,7 +56,9 @@ inline void SettleUnder(SceneObject& panel, SceneObject* slot) {
 }
 
 // "{0}/{1}".
-inline std::string Fraction(int done, int need) { return fmt::format("{}/{}", done, need); }
+inline std::string Fraction(int done, int need) {
+    return fmt::format("{0}/{1}", done, need);
+}
 
 // Starts the level to play now again in the existing level root.
 inline void RestartCurrentLevel() {

@@ -53,7 +53,8 @@ void PanelFail::RemoveEvent() {
 void PanelFail::SetInit() {
     Data::i()->gameState = GameState::fail;
     const int now = NetworkTime::Now();
-    if (LocalData::resurgence() == 0 && LocalData::resurgenceTime() != 0 && LocalData::resurgenceTime() < now) {
+    if (LocalData::resurgence() == 0 && LocalData::resurgenceTime() != 0 &&
+        LocalData::resurgenceTime() < now) {
         LocalData::Setresurgence(kRevives);
         LocalData::SetresurgenceTime(0);
     }
@@ -89,7 +90,8 @@ void PanelFail::Btn_GoldContinue() {
     Data& data = *Data::i();
     if (data.Gold() < kReviveGold) {
         LogEventGold::Shoping_Open("Revive");
-        if (PanelShop* shop = PanelShop::Create(LayerControl::LayerWindowUI.Get())) shop->SetInit(ShopType::Game);
+        if (PanelShop* shop = PanelShop::Create(LayerControl::LayerWindowUI.Get()))
+            shop->SetInit(ShopType::Game);
         return;
     }
     data.commonreason = reason::ResurgenceConsume;
@@ -98,7 +100,9 @@ void PanelFail::Btn_GoldContinue() {
     ContinueGame();
 }
 
-void PanelFail::ReTryQuickClick() { Throttled(&PanelFail::Btn_Replay); }
+void PanelFail::ReTryQuickClick() {
+    Throttled(&PanelFail::Btn_Replay);
+}
 
 void PanelFail::Btn_Replay() {
     if (IsClosing()) return;

@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kBonusSeconds = 60;
 
-void Send(std::string_view message) { DispathMethod::dispathEvent(message); }
+void Send(std::string_view message) {
+    DispathMethod::dispathEvent(message);
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ void PanelPause::Describe(TypeBuilder<PanelPause>& type) {
         .Handler("Btn_Close", &PanelPause::Btn_Close);
 }
 
-PanelPause* PanelPause::Create() { return Instantiate(LayerControl::LayerWindowUI); }
+PanelPause* PanelPause::Create() {
+    return Instantiate(LayerControl::LayerWindowUI);
+}
 
 void PanelPause::RegistEvent() {
     Panel::RegistEvent();
@@ -49,7 +53,9 @@ void PanelPause::RemoveEvent() {
     if (InLevel()) Fun::ShowBanner();
 }
 
-bool PanelPause::InLevel() const { return m_model2 && m_model2->ActiveSelf(); }
+bool PanelPause::InLevel() const {
+    return m_model2 && m_model2->ActiveSelf();
+}
 
 void PanelPause::SetInit() {
     InitShow();
@@ -103,7 +109,9 @@ void PanelPause::Btn_Home() {
     World::Current().Destroy(Object());
 }
 
-void PanelPause::ReTryQuickClick() { Throttled(&PanelPause::Btn_Replay); }
+void PanelPause::ReTryQuickClick() {
+    Throttled(&PanelPause::Btn_Replay);
+}
 
 void PanelPause::Btn_Replay() {
     if (IsClosing()) return;
@@ -140,10 +148,13 @@ void PanelPause::Btn_Close() {
 // ---- the time-up offer ----
 
 void PanelTimeIsUp::Describe(TypeBuilder<PanelTimeIsUp>& type) {
-    type.Handler("Btn_Continue", &PanelTimeIsUp::Btn_Continue).Handler("Btn_Close", &PanelTimeIsUp::Btn_Close);
+    type.Handler("Btn_Continue", &PanelTimeIsUp::Btn_Continue)
+        .Handler("Btn_Close", &PanelTimeIsUp::Btn_Close);
 }
 
-PanelTimeIsUp* PanelTimeIsUp::Create() { return Instantiate(LayerControl::LayerWindowUI); }
+PanelTimeIsUp* PanelTimeIsUp::Create() {
+    return Instantiate(LayerControl::LayerWindowUI);
+}
 
 void PanelTimeIsUp::Btn_Continue() {
     ClickSound();

@@ -47,7 +47,7 @@ void ItemPointVedio::OnFirstFrame() {
     if (!objPoint) return;
     const ConfigCurve* curves = ConfigCurve::i();
     AniRectMove::Create(*objPoint, kPointerFrom, kPointerTo, 2.0f, 0.0f, Delegate<void()>{},
-                     curves ? &curves->m_01 : nullptr, true);
+                        curves ? &curves->m_01 : nullptr, true);
 }
 
 void ItemPointVedio::OnUpdate() {
@@ -84,7 +84,9 @@ void ItemPointVedio::StopMove() {
     ShowBeishu();
 }
 
-void ItemPointVedio::ShowBeishu() { Commonfun::SetLabel(txtBeishu, "x" + std::to_string(m_beishu)); }
+void ItemPointVedio::ShowBeishu() {
+    Commonfun::SetLabel(txtBeishu, "x" + std::to_string(m_beishu));
+}
 
 // ---- the win dialog ----
 
@@ -174,16 +176,20 @@ void PanelWin::SetInitBar2(Delegate<void()> fun) {
     barFrom_ = barTo_ = step;
     Commonfun::SetLabel(barDes, Fraction(step - 1, step));
     if (m_bar) {
-        AniImageFill::Create(*m_bar, static_cast<float>(step - 1) / static_cast<float>(step), 1.0f, 1.0f, 0.0f,
-                             Delegate<void()>{this, &PanelWin::end});
+        AniImageFill::Create(*m_bar, static_cast<float>(step - 1) / static_cast<float>(step), 1.0f, 1.0f,
+                             0.0f, Delegate<void()>{this, &PanelWin::end});
     }
     openChest_ = std::move(fun);
     DelayFunction::Static_RunFunctionForSeconds({this, &PanelWin::SettleAndOpenChest}, Object(), 2.0f);
 }
 
-void PanelWin::end() { Commonfun::SetLabel(barDes, Fraction(barFrom_, barTo_)); }
+void PanelWin::end() {
+    Commonfun::SetLabel(barDes, Fraction(barFrom_, barTo_));
+}
 
-void PanelWin::SettleUnderWindow() { dialogs::SettleUnder(Object(), LayerControl::LayerWindowUI.Get()); }
+void PanelWin::SettleUnderWindow() {
+    dialogs::SettleUnder(Object(), LayerControl::LayerWindowUI.Get());
+}
 
 void PanelWin::SettleAndOpenChest() {
     SettleUnderWindow();
@@ -200,7 +206,9 @@ void PanelWin::Btn_Home() {
     World::Current().Destroy(Object());
 }
 
-void PanelWin::NextQuickClick() { Throttled(&PanelWin::Btn_NextLevel); }
+void PanelWin::NextQuickClick() {
+    Throttled(&PanelWin::Btn_NextLevel);
+}
 
 void PanelWin::Btn_NextLevel() {
     if (IsClosing()) return;

@@ -31,13 +31,17 @@ constexpr float kFingerGone = 0.5f;
 constexpr float kLeastFieldWidth = 7.6f;
 constexpr float kPastTheWalls = 1.0f;
 
-bool IsFirstOrLastDrag(int step) { return step == 1 || step == 9; }
+bool IsFirstOrLastDrag(int step) {
+    return step == 1 || step == 9;
+}
 
 void SendAll(const std::vector<std::string>& messages) {
     for (const std::string& message : messages) DispathMethod::dispathEvent(message);
 }
 
-SceneObject* FindTarget(const std::string& name) { return World::Current().Find(name); }
+SceneObject* FindTarget(const std::string& name) {
+    return World::Current().Find(name);
+}
 
 }  // namespace
 
@@ -147,7 +151,8 @@ void PanelGuide::MoveAct(SceneObject& finger) {
     const Vec3 goal{start.x, holeZ, start.z};
     AniBase::Shop<AniRectMove>(finger);
     const float slide = std::abs(goal.y - start.y) / kFingerSpeed;
-    AniRectMove::Create(finger, start, goal, slide, kFingerWait, Delegate<void()>{this, &PanelGuide::HideFinger});
+    AniRectMove::Create(finger, start, goal, slide, kFingerWait,
+                        Delegate<void()>{this, &PanelGuide::HideFinger});
     AniRectMove::Create(finger, goal, start, slide, slide + kFingerWait + kFingerGone,
                         Delegate<void()>{this, &PanelGuide::ShowFingerAndRepeat});
 }

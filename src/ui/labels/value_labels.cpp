@@ -19,7 +19,9 @@ constexpr float kPulseGrow = 0.3f;
 constexpr float kPulseHoldFirst = 0.5f;
 constexpr float kPulseHoldMore = 0.2f;
 
-const Data& State() { return *Data::i(); }
+const Data& State() {
+    return *Data::i();
+}
 
 }  // namespace
 
@@ -67,15 +69,21 @@ template class ItemUpdataPropCount<ItemUpdataProp3>;
 
 // ---- texts and bars ----
 
-std::string ItemUpdataDiamond::Text(const std::any&) { return State().DiamondDes(); }
+std::string ItemUpdataDiamond::Text(const std::any&) {
+    return State().DiamondDes();
+}
 
 std::string ItemUpdataGold::Text(const std::any& o) {
     if (const auto* rolled = std::any_cast<std::string>(&o)) return *rolled;
     return State().GoldDes();
 }
 
-std::string ItemUpdataLevelBox::Text(const std::any&) { return State().LevelBoxDes(); }
-float ItemUpdataLevelBoxBar::Fill() { return State().LevelBoxDesBar(); }
+std::string ItemUpdataLevelBox::Text(const std::any&) {
+    return State().LevelBoxDes();
+}
+float ItemUpdataLevelBoxBar::Fill() {
+    return State().LevelBoxDesBar();
+}
 
 void ItemUpdataLevelDes::Describe(TypeBuilder<ItemUpdataLevelDes>& type) {
     ItemUpdataText::Describe(type);
@@ -83,10 +91,13 @@ void ItemUpdataLevelDes::Describe(TypeBuilder<ItemUpdataLevelDes>& type) {
 }
 
 void ItemUpdataLevelDes::UpdateLvl() {
-    Commonfun::SetLabel(m_text, m_isShowLevel ? State().LevelIndexDes() : std::to_string(State().LevelIndex()));
+    Commonfun::SetLabel(m_text,
+                        m_isShowLevel ? State().LevelIndexDes() : std::to_string(State().LevelIndex()));
 }
 
-float ItemUpdataPiggyBar::Fill() { return State().PiggyValueBar(); }
+float ItemUpdataPiggyBar::Fill() {
+    return State().PiggyValueBar();
+}
 
 std::string ItemUpdataPiggyGold::Text(const std::any&) {
     const ConfigOther* config = ConfigOther::i();
@@ -95,9 +106,13 @@ std::string ItemUpdataPiggyGold::Text(const std::any&) {
     return gold >= full ? "FULL" : std::to_string(gold);
 }
 
-void ItemUpdataPiggyGold::RefreshText() { Commonfun::SetTMPro(m_text, Text({})); }
+void ItemUpdataPiggyGold::RefreshText() {
+    Commonfun::SetTMPro(m_text, Text({}));
+}
 
-std::string ItemUpdataPower::Text(const std::any&) { return State().PowerDes(); }
+std::string ItemUpdataPower::Text(const std::any&) {
+    return State().PowerDes();
+}
 
 void ItemUpdataPowerAdd::Describe(TypeBuilder<ItemUpdataPowerAdd>& type) {
     type.Field("m_Add", &ItemUpdataPowerAdd::m_Add);
@@ -108,7 +123,9 @@ void ItemUpdataPowerAdd::Draw(ItemUpdataPowerAdd& self, const std::any&) {
         add->SetActive(LocalData::powerTime() != 0 && !State().isInfinitePower());
 }
 
-std::string ItemUpdataPowerTime::Text(const std::any&) { return State().PowerTimeDes(); }
+std::string ItemUpdataPowerTime::Text(const std::any&) {
+    return State().PowerTimeDes();
+}
 
 void ItemUpdataRankName::Describe(TypeBuilder<ItemUpdataRankName>& type) {
     type.Field("m_input", &ItemUpdataRankName::m_input);
@@ -122,15 +139,24 @@ void ItemUpdataRankName::Draw(ItemUpdataRankName& self, const std::any&) {
     input->SetText(LocalData::rankName());
 }
 
-std::string ItemUpdataStar::Text(const std::any&) { return std::to_string(State().Star()); }
-std::string ItemUpdataStarChestBoxStar::Text(const std::any&) { return State().StarChestBoxStarDes(); }
-float ItemUpdataStarChestBoxStarBar::Fill() { return State().StarChestBoxStarBar(); }
-std::string ItemUpdataTotalStar::Text(const std::any&) { return State().TotalStarDes(); }
+std::string ItemUpdataStar::Text(const std::any&) {
+    return std::to_string(State().Star());
+}
+std::string ItemUpdataStarChestBoxStar::Text(const std::any&) {
+    return State().StarChestBoxStarDes();
+}
+float ItemUpdataStarChestBoxStarBar::Fill() {
+    return State().StarChestBoxStarBar();
+}
+std::string ItemUpdataTotalStar::Text(const std::any&) {
+    return State().TotalStarDes();
+}
 
 // ---- the offer time ----
 
 void ItemUpdataGiftTime::Describe(TypeBuilder<ItemUpdataGiftTime>& type) {
-    type.Field("m_txtTime", &ItemUpdataGiftTime::m_txtTime).Field("mGiftPointId", &ItemUpdataGiftTime::mGiftPointId);
+    type.Field("m_txtTime", &ItemUpdataGiftTime::m_txtTime)
+        .Field("mGiftPointId", &ItemUpdataGiftTime::mGiftPointId);
 }
 
 void ItemUpdataGiftTime::SetGiftId(int id) {
@@ -155,7 +181,9 @@ void ItemUpdataGiftTime::RefreshTime() {
     Commonfun::SetLabel(m_txtTime, Commonfun::IntChooseTime2(left));
 }
 
-void ItemUpdataGiftTime::OnUIUpdata(const std::any&) { RefreshTime(); }
+void ItemUpdataGiftTime::OnUIUpdata(const std::any&) {
+    RefreshTime();
+}
 
 void ItemUpdataGiftTime::OnDestroyed() {
     if (listening_) DispathMethod::removeEvent(std::string(Updata), {this, &ItemUpdataGiftTime::OnUIUpdata});
@@ -175,9 +203,10 @@ void RegisterAll() {
 void RegisterValueLabels() {
     RegisterAll<ItemUpdataDiamond, ItemUpdataDiamondHL, ItemUpdataGold, ItemUpdataGoldHL, ItemUpdataLevelBox,
                 ItemUpdataLevelBoxBar, ItemUpdataLevelDes, ItemUpdataLevelTime, ItemUpdataPiggyBar,
-                ItemUpdataPiggyGold, ItemUpdataPower, ItemUpdataPowerAdd, ItemUpdataPowerTime, ItemUpdataProp1,
-                ItemUpdataProp2, ItemUpdataProp3, ItemUpdataRankName, ItemUpdataStar, ItemUpdataStarChestBoxStar,
-                ItemUpdataStarChestBoxStarBar, ItemUpdataStarHL, ItemUpdataTotalStar, ItemUpdataGiftTime>();
+                ItemUpdataPiggyGold, ItemUpdataPower, ItemUpdataPowerAdd, ItemUpdataPowerTime,
+                ItemUpdataProp1, ItemUpdataProp2, ItemUpdataProp3, ItemUpdataRankName, ItemUpdataStar,
+                ItemUpdataStarChestBoxStar, ItemUpdataStarChestBoxStarBar, ItemUpdataStarHL,
+                ItemUpdataTotalStar, ItemUpdataGiftTime>();
 }
 
 }  // namespace velmora

@@ -3,11 +3,11 @@
 #include "common/scene/templates.h"
 #include "common/widgets/widget_setters.h"
 #include "content/tables/Toasks.h"
-#include "ui/dialogs/local_placement.h"
-#include "ui/dialogs/rect_moves.h"
 #include "core/animation/scale_animations.h"
 #include "core/layers/layer_control.h"
 #include "core/timing/delay_function.h"
+#include "ui/dialogs/local_placement.h"
+#include "ui/dialogs/rect_moves.h"
 
 namespace velmora {
 
@@ -34,6 +34,8 @@ void Toask::SetInit(const std::string& des) {
     DelayFunction::Static_RunFunctionForSecondsUnscaledTime({this, &Toask::Remove}, Object(), 1.2f);
 }
 
-void Toask::Remove() { World::Current().Destroy(Object()); }
+void Toask::Remove() {
+    World::Current().Destroy(Object());
+}
 
 }  // namespace velmora

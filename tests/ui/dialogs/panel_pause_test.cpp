@@ -19,7 +19,9 @@ protected:
         game.Run();
         return *pause;
     }
-    SceneObject& Part(PanelPause& pause, const std::string& path) { return *pause.Object().Find("Board/" + path); }
+    SceneObject& Part(PanelPause& pause, const std::string& path) {
+        return *pause.Object().Find("Board/" + path);
+    }
 
     LogCapture log;
     DialogEngine game;

@@ -24,7 +24,8 @@ protected:
         rect.anchoredPosition = at;
         rect.sizeDelta = {160, 160};
         object.AddComponent<Image>();
-        object.AddComponent<Button>().onClick.push_back(Delegate<void()>([this, name] { clicked.push_back(name); }));
+        object.AddComponent<Button>().onClick.push_back(
+            Delegate<void()>([this, name] { clicked.push_back(name); }));
         return object;
     }
     // A piece of the play field at (x, z).
@@ -60,7 +61,8 @@ TEST_F(PanelGuideTest, EveryStepHasARowAndNoneLeadsToAnother) {
         EXPECT_EQ(GuideInfo::GetInfoById(row->next), nullptr) << "step " << step << " must end the guide";
         EXPECT_FALSE(row->target.empty()) << step;
     }
-    const std::map<int, std::string> pieces{{1, "62_0"}, {9, "62_1"}, {6, "1001_0"}, {7, "1002_0"}, {8, "1003_0"}};
+    const std::map<int, std::string> pieces{
+        {1, "62_0"}, {9, "62_1"}, {6, "1001_0"}, {7, "1002_0"}, {8, "1003_0"}};
     for (const auto& [step, target] : pieces) EXPECT_EQ(GuideInfo::GetInfoById(step)->target, target) << step;
     std::set<std::string> buttons;
     for (int step = 2; step <= 5; ++step) buttons.insert(GuideInfo::GetInfoById(step)->target);

@@ -20,7 +20,8 @@ protected:
         game.GetWorld().AddTemplate(name, DataNode::Parse("components:\n"
                                                           "  - {type: RectLayout}\n"
                                                           "  - {type: Label, text: template}\n"
-                                                          "  - {type: " + type + ", m_text: ." + extra + "}\n",
+                                                          "  - {type: " +
+                                                              type + ", m_text: ." + extra + "}\n",
                                                           name + ".yaml"));
         return game.GetWorld().Instantiate(name, LayerControl::LayerGameUI.Get());
     }
@@ -40,13 +41,14 @@ TEST_F(ValueLabelsTest, TextLabelsDrawAtCreationAndRedrawOnTheirMessage) {
         int second;
     };
     for (const Case& c : {
-             Case{"ItemUpdataDiamond", "ItemUpdataDiamondUpdata", [](int v) { LocalData::SetDiamond(v); }, 12, 34},
+             Case{"ItemUpdataDiamond", "ItemUpdataDiamondUpdata", [](int v) { LocalData::SetDiamond(v); }, 12,
+                  34},
              Case{"ItemUpdataPower", "ItemUpdataPowerUpdata", [](int v) { LocalData::Setpower(v); }, 3, 5},
-             Case{"ItemUpdataTotalStar", "ItemUpdataTotalStarUpdata", [](int v) { LocalData::SetTotalStar(v); }, 7,
-                  8},
+             Case{"ItemUpdataTotalStar", "ItemUpdataTotalStarUpdata",
+                  [](int v) { LocalData::SetTotalStar(v); }, 7, 8},
              Case{"ItemUpdataStar", "ItemUpdataStarUpdata", [](int v) { Data::i()->star = v; }, 1, 3},
-             Case{"ItemUpdataLevelDes", "ItemUpdataLevelDesUpdata", [](int v) { LocalData::SetLevelIndex(v); }, 4,
-                  5},
+             Case{"ItemUpdataLevelDes", "ItemUpdataLevelDesUpdata",
+                  [](int v) { LocalData::SetLevelIndex(v); }, 4, 5},
          }) {
         c.set(c.first);
         SceneObject& label = Make(c.type);
@@ -56,7 +58,8 @@ TEST_F(ValueLabelsTest, TextLabelsDrawAtCreationAndRedrawOnTheirMessage) {
         c.set(c.second);
         EXPECT_EQ(Text(label), drawn) << c.type << " waits for its message";
         DispathMethod::dispathEvent(c.message);
-        EXPECT_NE(Text(label).find(std::to_string(c.second)), std::string::npos) << c.type << ": " << Text(label);
+        EXPECT_NE(Text(label).find(std::to_string(c.second)), std::string::npos)
+            << c.type << ": " << Text(label);
     }
 }
 

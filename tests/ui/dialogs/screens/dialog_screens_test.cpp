@@ -10,8 +10,8 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics.h"
 #include "engine/window/window.h"
-#include "tests/ui/dialogs/dialog_fixture.h"
 #include "gameplay/field/cell3d.h"
+#include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/panel_fail.h"
 #include "ui/dialogs/panel_pause.h"
 #include "ui/dialogs/panel_win.h"
@@ -108,7 +108,8 @@ TEST(DialogScreensTest, EachDialogIsDrawn) {
     }
     {
         Screens screens;
-        SceneObject& button = screens.game->GetWorld().CreateObject("BtnTips", LayerControl::LayerGameUI.Get());
+        SceneObject& button =
+            screens.game->GetWorld().CreateObject("BtnTips", LayerControl::LayerGameUI.Get());
         auto& rect = button.AddComponent<RectLayout>();
         rect.anchoredPosition = {200, -760};
         rect.sizeDelta = {180, 180};
