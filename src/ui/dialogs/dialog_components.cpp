@@ -4,7 +4,6 @@
 #include "ui/dialogs/panel_fail.h"
 #include "ui/dialogs/panel_pause.h"
 #include "ui/dialogs/panel_win.h"
-#include "ui/dialogs/rect_moves.h"
 #include "ui/guide/panel_guide.h"
 #include "ui/labels/value_labels.h"
 #include "ui/toasts/toask.h"
@@ -19,8 +18,6 @@ void RegisterDialogComponents() {
     RegisterComponent<PanelTimeIsUp>("PanelTimeIsUp");
     RegisterComponent<PanelGuide>("PanelGuide");
     RegisterComponent<Toask>("Toask");
-    RegisterComponent<AniRectMove>("AniRectMove");
-    RegisterComponent<AniRectOffset>("AniRectOffset");
     RegisterValueLabels();
 }
 

@@ -23,7 +23,7 @@ protected:
     SceneObject& Button(PanelFail& fail, const char* name) {
         return *fail.Object().Find(std::string("Board/pos/") + name);
     }
-    bool Open(const PanelFail& fail) const { return !fail.IsClosing(); }
+    static bool StaysOpen(const PanelFail& fail) { return !fail.IsClosing(); }
 
     LogCapture log;
     DialogEngine game;
@@ -45,7 +45,7 @@ TEST_F(PanelFailTest, TheVideoReviveUsesTheStockAndTheLastOneStartsTheRefill) {
     PanelFail& first = Open();
     first.AdCallBack(AdResult::Fail);
     EXPECT_EQ(LocalData::resurgence(), 2) << "a failed video grants nothing";
-    EXPECT_TRUE(Open(first));
+    EXPECT_TRUE(StaysOpen(first));
     first.AdCallBack(AdResult::Succ);
     EXPECT_EQ(LocalData::resurgence(), 1);
     EXPECT_EQ(LocalData::resurgenceTime(), 0);
@@ -68,7 +68,7 @@ TEST_F(PanelFailTest, AnEmptyStockCountsDownAndRefillsOnceItsMomentHasPassed) {
     EXPECT_EQ(dialogs::LocalOf(*waiting.pos).y, 30);
     game.Tap(Button(waiting, "Btn_AdContinue"));
     EXPECT_EQ(game.Toasts(), 1) << "no revives left";
-    EXPECT_TRUE(Open(waiting));
+    EXPECT_TRUE(StaysOpen(waiting));
     World::Current().Destroy(waiting.Object());
     game.Run();
 
@@ -110,7 +110,7 @@ TEST_F(PanelFailTest, GoldForAVideoGrantsAHundredAndCountsDown) {
     EXPECT_EQ(fail.m_AdCount->text, "1");
     fail.AdCallBack2(AdResult::Fail);
     EXPECT_EQ(LocalData::Gold(), 150);
-    EXPECT_TRUE(Open(fail)) << "the dialog stays";
+    EXPECT_TRUE(StaysOpen(fail)) << "the dialog stays";
 }
 
 TEST_F(PanelFailTest, ReplayRestartsWithEnergyAndGoesHomeWithout) {
