@@ -18,6 +18,7 @@
 #include "platform/platform_components.h"
 #include "ui/ui_components.h"
 #include "ui/shop/shop_components.h"
+#include "ui/dialogs/dialog_components.h"
 
 namespace velmora {
 
@@ -39,6 +40,7 @@ void RegisterComponentTypes() {
     RegisterInterfaceComponents();
     RegisterComponent<LaunchScript>("LaunchScript");
     RegisterShopComponents();
+    RegisterDialogComponents();
 }
 
 }  // namespace velmora
