@@ -17,6 +17,8 @@
 #include "gameplay/level/data.h"
 #include "platform/platform_components.h"
 #include "ui/ui_components.h"
+#include "ui/shop/shop_components.h"
+#include "ui/dialogs/dialog_components.h"
 
 namespace velmora {
 
@@ -37,6 +39,8 @@ void RegisterComponentTypes() {
     RegisterComponent<Data>("Data");
     RegisterInterfaceComponents();
     RegisterComponent<LaunchScript>("LaunchScript");
+    RegisterShopComponents();
+    RegisterDialogComponents();
 }
 
 }  // namespace velmora
