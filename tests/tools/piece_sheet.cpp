@@ -1,0 +1,90 @@
+// Draws a contact sheet of piece models, to judge them as a player sees them: each model at icon
+// size from the icon's own angle and from three other sides, on the tray's wood.
+//
+//   piece-sheet OUT.png CELL MODEL.model.yaml...
+//
+// A model file given as "-" starts a new row.
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "common/authoring/bake/icon_renderer.h"
+#include "common/authoring/bake/model_recipe.h"
+#include "engine/base/bitmap.h"
+#include "engine/base/file_io.h"
+
+namespace {
+
+using namespace velmora;
+
+// The icon's view first, then lying on its side, upside down and end on.
+const Vec3 kViews[] = {{-20, 30, 0}, {70, 10, 90}, {160, -40, 0}, {-10, 100, 30}};
+
+void Blend(Bitmap& sheet, const Bitmap& icon, int left, int top) {
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) {
+            const uint8_t* from = icon.At(x, y);
+            uint8_t* to = sheet.At(left + x, top + y);
+            const float a = static_cast<float>(from[3]) / 255;
+            for (int c = 0; c < 3; ++c)
+                to[c] = static_cast<uint8_t>(std::lround(from[c] * a + to[c] * (1 - a)));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: piece-sheet OUT.png CELL MODEL.model.yaml...\n");
+        return 2;
+    }
+    const int cell = std::stoi(argv[2]);
+    std::vector<std::vector<std::string>> rows(1);
+    for (int i = 3; i < argc; ++i) {
+        if (std::string(argv[i]) == "-") {
+            if (!rows.back().empty()) rows.emplace_back();
+        } else {
+            rows.back().push_back(argv[i]);
+        }
+    }
+    size_t widest = 0;
+    for (const auto& row : rows) widest = std::max(widest, row.size());
+    const int views = static_cast<int>(std::size(kViews));
+    const int gap = cell / 4;
+    const int pieceWidth = cell * views + gap;
+    Bitmap sheet(static_cast<int>(widest) * pieceWidth + gap, static_cast<int>(rows.size()) * (cell + gap) + gap);
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) {
+            uint8_t* p = sheet.At(x, y);
+            // Warm wood with a faint grain.
+            const float grain = 8 * std::sin(static_cast<float>(y) * 0.21f + std::sin(static_cast<float>(x) * 0.013f) * 3);
+            p[0] = static_cast<uint8_t>(206 + grain), p[1] = static_cast<uint8_t>(160 + grain),
+            p[2] = static_cast<uint8_t>(110 + grain / 2), p[3] = 255;
+        }
+    }
+    int failures = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t i = 0; i < rows[r].size(); ++i) {
+            const std::string& file = rows[r][i];
+            try {
+                const MeshData mesh = BakeModel(ReadFile(file), file);
+                std::printf("%5zu  %s\n", mesh.indices.size() / 3, file.c_str());
+                for (int v = 0; v < views; ++v) {
+                    IconOptions options;
+                    options.size = cell;
+                    options.rotation = kViews[v];
+                    Blend(sheet, RenderIcon(mesh, options), gap + static_cast<int>(i) * pieceWidth + v * cell,
+                          gap + static_cast<int>(r) * (cell + gap));
+                }
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                ++failures;
+            }
+        }
+    }
+    ReplaceFile(argv[1], EncodePng(sheet));
+    return failures == 0 ? 0 : 1;
+}
