@@ -55,12 +55,14 @@ int main(int argc, char** argv) {
     const int views = static_cast<int>(std::size(kViews));
     const int gap = cell / 4;
     const int pieceWidth = cell * views + gap;
-    Bitmap sheet(static_cast<int>(widest) * pieceWidth + gap, static_cast<int>(rows.size()) * (cell + gap) + gap);
+    Bitmap sheet(static_cast<int>(widest) * pieceWidth + gap,
+                 static_cast<int>(rows.size()) * (cell + gap) + gap);
     for (int y = 0; y < sheet.height; ++y) {
         for (int x = 0; x < sheet.width; ++x) {
             uint8_t* p = sheet.At(x, y);
             // Warm wood with a faint grain.
-            const float grain = 8 * std::sin(static_cast<float>(y) * 0.21f + std::sin(static_cast<float>(x) * 0.013f) * 3);
+            const float grain =
+                8 * std::sin(static_cast<float>(y) * 0.21f + std::sin(static_cast<float>(x) * 0.013f) * 3);
             p[0] = static_cast<uint8_t>(206 + grain), p[1] = static_cast<uint8_t>(160 + grain),
             p[2] = static_cast<uint8_t>(110 + grain / 2), p[3] = 255;
         }
