@@ -3,7 +3,8 @@
 //
 //   piece-sheet OUT.png CELL MODEL.model.yaml...
 //
-// A model file given as "-" starts a new row.
+// A model file given as "-" starts a new row. Prints each model's triangles and reach.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -73,7 +74,12 @@ int main(int argc, char** argv) {
             const std::string& file = rows[r][i];
             try {
                 const MeshData mesh = BakeModel(ReadFile(file), file);
-                std::printf("%5zu  %s\n", mesh.indices.size() / 3, file.c_str());
+                // How far the model reaches from its middle: pieces of a skin should match.
+                const Bounds bounds = mesh.CalculateBounds();
+                float reach = 0;
+                for (const MeshVertex& vertex : mesh.vertices)
+                    reach = std::max(reach, glm::length(vertex.position - bounds.Center()));
+                std::printf("%5zu triangles  reach %.2f  %s\n", mesh.indices.size() / 3, reach, file.c_str());
                 for (int v = 0; v < views; ++v) {
                     IconOptions options;
                     options.size = cell;
