@@ -1,5 +1,5 @@
 // Draws a contact sheet of piece models, to judge them as a player sees them: each model at icon
-// size from the icon's own angle and from three other sides, on the tray's wood.
+// size from the icon's own angle and from three other sides, on the tray's colour.
 //
 //   piece-sheet OUT.png CELL MODEL.model.yaml...
 //
@@ -58,14 +58,11 @@ int main(int argc, char** argv) {
     const int pieceWidth = cell * views + gap;
     Bitmap sheet(static_cast<int>(widest) * pieceWidth + gap,
                  static_cast<int>(rows.size()) * (cell + gap) + gap);
+    // The tray's warm wood, plain so that the sheet stays small.
     for (int y = 0; y < sheet.height; ++y) {
         for (int x = 0; x < sheet.width; ++x) {
             uint8_t* p = sheet.At(x, y);
-            // Warm wood with a faint grain.
-            const float grain =
-                8 * std::sin(static_cast<float>(y) * 0.21f + std::sin(static_cast<float>(x) * 0.013f) * 3);
-            p[0] = static_cast<uint8_t>(206 + grain), p[1] = static_cast<uint8_t>(160 + grain),
-            p[2] = static_cast<uint8_t>(110 + grain / 2), p[3] = 255;
+            p[0] = 206, p[1] = 160, p[2] = 110, p[3] = 255;
         }
     }
     int failures = 0;
