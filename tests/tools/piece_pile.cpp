@@ -1,5 +1,6 @@
 // Drops the built piece models into a lit tray with the real renderer, to see them as the game
-// draws them: every model twice, at random turns, until the pile rests.
+// draws them: every model twice, at random turns, until the pile rests. Models in a folder named
+// "special" take the special pieces' material.
 //
 //   piece-pile OUT.png MESH_FOLDER [SEED]
 //
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,8 +32,10 @@ using namespace velmora;
 namespace fs = std::filesystem;
 
 const fs::path kHere = fs::path(VELMORA_TOOL_SOURCE_DIR) / "pile";
+const fs::path kAssets = fs::path(VELMORA_TOOL_SOURCE_DIR) / "../../assets";
 
 std::vector<std::shared_ptr<const MeshAsset>> Meshes;
+std::set<std::string> Specials;  // drawn with the special pieces' material
 
 class Dropper : public Component {
 public:
@@ -42,7 +46,10 @@ public:
         for (int i = 0; i < 4 && dropped_ < count; ++i, ++dropped_) {
             SceneObject& piece = Object().GetWorld().Instantiate("Piece");
             auto* renderer = piece.GetComponent<MeshRenderer>();
-            renderer->mesh = Graphics::FindMesh(Meshes[dropped_ % Meshes.size()]->name);
+            const MeshAsset& model = *Meshes[dropped_ % Meshes.size()];
+            renderer->mesh = Graphics::FindMesh(model.name);
+            if (Specials.contains(model.name))
+                renderer->sharedMaterials = {Graphics::FindMaterial("special")};
             std::vector<Vec3> points;
             for (const MeshVertex& vertex : renderer->mesh->data.vertices) points.push_back(vertex.position);
             piece.GetComponent<MeshCollider>()->SetHull(ConvexHullFromPoints(points));
@@ -71,6 +78,7 @@ int main(int argc, char** argv) {
         }
         std::sort(files.begin(), files.end());
         for (const fs::path& file : files) {
+            if (file.parent_path().filename() == "special") Specials.insert(file.stem().string());
             Meshes.push_back(
                 std::make_shared<MeshAsset>(file.stem().string(), DecodeMesh(ReadFile(file), file.string())));
         }
@@ -100,6 +108,10 @@ int main(int argc, char** argv) {
         materials["wood"]->settings.textureScale = {2, 3};
         material("rim", {0.62f, 0.36f, 0.2f, 1});
         material("piece", {1, 1, 1, 1});
+        const DataNode special =
+            DataNode::Parse(ReadFile(kAssets / "Materials/piece_special.yaml"), "piece_special.yaml");
+        material("special", special.At("color").AsColor())->settings.emission =
+            special.At("emission").AsColor();
         const auto cube =
             std::make_shared<MeshAsset>("cube", testing::MakeRoundedBox({1, 1, 1}, 0.03f, {1, 1, 1, 1}));
         Graphics::SetAssetSource({
