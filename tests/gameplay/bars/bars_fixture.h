@@ -15,7 +15,7 @@
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/rect_layout.h"
-#include "gameplay/bars/bars_components.h"
+#include "gameplay/game_components.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/level/data.h"
 #include "tests/support/log_capture.h"
@@ -35,7 +35,7 @@ protected:
         RegisterEngineComponents();
         RegisterCoreComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
-        RegisterBarsComponents();
+        RegisterGameComponents();
         InstallCatalogueSources();
         *sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {
             const std::shared_ptr<const ScriptableObject> asset = LoadManager::LoadScriptableObjec(name);
