@@ -1,4 +1,5 @@
 #include "content/save/local_data.h"
+#include "engine/physics/physics_components.h"
 #include "tests/gameplay/field/field_fixture.h"
 
 namespace velmora {
@@ -24,7 +25,7 @@ TEST_P(FullBoxTest, NoPieceLeavesTheBoxInTwentyShakes) {
         for (const Ref<Cell3D>& cell : data->m_cells) cell->OnUpSet();
         Seconds(1.5);
     }
-    Seconds(3);
+    Seconds(8);
     int lost = 0;
     for (const Ref<Cell3D>& cell : data->m_cells) {
         if (!InTheBox(*cell)) {
@@ -34,6 +35,9 @@ TEST_P(FullBoxTest, NoPieceLeavesTheBoxInTwentyShakes) {
         }
     }
     EXPECT_EQ(lost, 0);
+    int asleep = 0;
+    for (const Ref<Cell3D>& cell : data->m_cells) asleep += cell->m_body->IsSleeping() ? 1 : 0;
+    EXPECT_EQ(asleep, 150) << "the pile comes to rest";
     EXPECT_EQ(data->m_cells.size(), 150u);
 }
 
