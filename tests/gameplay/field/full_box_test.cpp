@@ -16,7 +16,7 @@ protected:
     FullBoxTest() : FieldTest(GetParam().width, GetParam().height, 11) {}
 };
 
-TEST_P(FullBoxTest, NoPieceLeavesTheBoxInTwentyShakes) {
+TEST_P(FullBoxTest, NoPieceLeavesTheBoxInTwentyShakesAndThePileComesToRest) {
     LocalData::SetLevelIndex(5);  // no tutorial pieces
     const int kinds[] = {61, 62, 63, 82};
     for (int i = 0; i < 150; ++i) MakePiece(kinds[i % 4], i / 4);
