@@ -112,6 +112,20 @@ TEST_F(PropBarTest, OnItsOwnUnlockLevelAPropIsFreeButStillCounted) {
     EXPECT_EQ(wanted.m_state, CellState::AutoChoose);
 }
 
+TEST_F(PropBarTest, APropIsSpentEvenWhenItFindsNothing) {
+    SetStocks(2);
+    Game().m_listTargetNow = {{62, 3, 0}};
+    Cell3D& marked = AddPiece(62);
+    marked.m_hasMark = true;
+    AddPiece(70);
+    Press(1);
+    Press(2);
+    EXPECT_EQ(Game().Prop1(), 1) << "every wave piece was marked already";
+    EXPECT_EQ(Game().Prop2(), 1) << "no piece of the first target lies in the box";
+    EXPECT_EQ(Game().Item_1, 1);
+    EXPECT_EQ(Game().Item_2, 1);
+}
+
 TEST_F(PropBarTest, PressesWithinTheThrottleAreIgnored) {
     SetStocks(5);
     Press(1);
