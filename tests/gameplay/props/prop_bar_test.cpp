@@ -91,9 +91,12 @@ TEST_F(PropBarTest, AnEmptyStockOpensTheBuyDialogOfThatPropInsteadOfUsingIt) {
     const BuyType wanted[] = {BuyType::Tips, BuyType::Back, BuyType::Prop3};
     for (int prop = 1; prop < 4; ++prop) {
         Press(prop);
-        Run(1.1);
         ASSERT_NE(BuyDialog(), nullptr) << prop;
         EXPECT_EQ(BuyDialog()->m_type, wanted[prop - 1]) << prop;
+        // Closed with something bought, so that no offer opens over the level in its place.
+        Game().LayerHasAward = true;
+        world.Destroy(BuyDialog()->Object());
+        Run(1.1);
         EXPECT_EQ(Uses(prop), 0) << prop;
         EXPECT_EQ(Stock(prop), 0) << prop;
     }
