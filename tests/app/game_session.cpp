@@ -100,6 +100,25 @@ void GameSession::Inject(int kind, Vec2 at) {
     engine_->RunFrame(drawing_);
 }
 
+void GameSession::InjectKey(int key) {
+    InputModule* input = engine_->Module<InputModule>();
+    clock_->Advance(kFrame);
+    input->PrepareFrame(clock_->Seconds());
+    input->State().InjectKey(static_cast<Key>(key));
+    engine_->RunFrame(drawing_);
+}
+
+void GameSession::Type(std::string_view text, bool enter) {
+    for (const char letter : text) {
+        if (letter == ' ') {
+            InjectKey(static_cast<int>(Key::Space));
+        } else if (letter >= 'a' && letter <= 'z') {
+            InjectKey(static_cast<int>(Key::A) + (letter - 'a'));
+        }
+    }
+    if (enter) InjectKey(static_cast<int>(Key::Return));
+}
+
 void GameSession::Press(Vec2 at) {
     Inject(static_cast<int>(PointerKind::Down), at);
 }

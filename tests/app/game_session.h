@@ -59,9 +59,12 @@ public:
     void Tap(const SceneObject& element) { Tap(ScreenPosition(element)); }
     // Presses at `from`, moves to `to` in `frames` even steps, and releases there.
     void Drag(Vec2 from, Vec2 to, int frames = 12);
+    // Types the letters and spaces of `text` (one key a frame), then Return when `enter`.
+    void Type(std::string_view text, bool enter = true);
 
 private:
     void Inject(int kind, Vec2 at);
+    void InjectKey(int key);
 
     std::unique_ptr<TempFolder> ownFolder_;
     std::filesystem::path dataFolder_;
