@@ -47,7 +47,7 @@ GameSession::GameSession(Settings settings) {
     engineSettings.safeArea = settings.safeArea;
     engineSettings.dataFolder = dataFolder_;
     engine_ = std::make_unique<Engine>(std::move(engineSettings));
-    drawing_ = settings.renderer != nullptr;
+    hasRenderer_ = drawing_ = settings.renderer != nullptr;
     AddStandardModules(*engine_, {.contentFolder = VELMORA_BUILT_CONTENT,
                                   .dataFolder = dataFolder_,
                                   .audio = AudioOutput::None,

@@ -38,6 +38,8 @@ public:
 
     // Frames of 1/60 s.
     void Step(int frames = 1);
+    // With a renderer, whether frames are drawn (they are from the start).
+    void SetDrawing(bool drawing) { drawing_ = drawing && hasRenderer_; }
     void RunFor(double seconds);
 
     // The first active object of that name, or "/"-separated path from one, anywhere in the scene.
@@ -70,6 +72,7 @@ private:
     std::filesystem::path dataFolder_;
     ManualClock* clock_ = nullptr;
     std::unique_ptr<Engine> engine_;
+    bool hasRenderer_ = false;
     bool drawing_ = false;
 };
 
