@@ -26,10 +26,10 @@ class ItemBottomBar : public Panel<ItemBottomBar> {
 public:
     static inline Ref<ItemBottomBar> i;  // the live bar
 
-    Ref<Transform> m_parent;
-    Ref<SceneObject> m_CDMask;     // covers the shake button while it cools down
-    Ref<Image> m_CDMaskUpSet;      // fill: cooldown progress, 1 ready
-    Ref<Image> m_imgUpset;         // the shake button's picture, which plays the shake clips
+    Ref<SceneObject> m_parent;
+    Ref<SceneObject> m_CDMask;              // covers the shake button while it cools down
+    Ref<Image> m_CDMaskUpSet;               // fill: cooldown progress, 1 ready
+    Ref<Image> m_imgUpset;                  // the shake button's picture, which plays the shake clips
     std::vector<Ref<ItemLock>> m_itemLock;  // one per prop number
     bool m_isLockUpset = false;
     bool m_hasGuide = false;

@@ -16,11 +16,11 @@ class ItemTopBar : public Panel<ItemTopBar> {
 public:
     static inline Ref<ItemTopBar> i;  // the live bar
 
-    Ref<Transform> m_pos;  // where the time-bonus stars fly from
+    Ref<SceneObject> m_pos;  // where the time-bonus stars fly from
     Ref<Label> time;
-    Ref<Transform> m_Targetpos;
-    Ref<Transform> m_Combopos;
-    Ref<Transform> _timeFlyPos;
+    Ref<SceneObject> m_Targetpos;
+    Ref<SceneObject> m_Combopos;
+    Ref<SceneObject> _timeFlyPos;
     Ref<ItemTimeSecond> _timeSecond;
     Ref<SceneObject> _objTx;  // the flash when time is added
 

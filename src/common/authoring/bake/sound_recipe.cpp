@@ -49,6 +49,7 @@ struct Voice {
     float pan = 0;
     Envelope envelope;
     float slide = 0;
+    float transpose = 0;  // semitones
     std::optional<float> lowpass;
     std::vector<Note> notes;
 };
@@ -143,8 +144,8 @@ std::vector<Note> ReadSequence(const DataNode& voice, const DataNode& sequence, 
 }
 
 Voice ReadVoice(const DataNode& node) {
-    node.AllowOnly(
-        {"wave", "volume", "pan", "envelope", "slide", "lowpass", "notes", "sequence", "step", "start"});
+    node.AllowOnly({"wave", "volume", "pan", "envelope", "slide", "transpose", "lowpass", "notes", "sequence",
+                    "step", "start"});
     Voice voice;
     voice.wave = ReadWave(node.At("wave"));
     const bool pitched = voice.wave != Wave::Noise;
@@ -152,6 +153,7 @@ Voice ReadVoice(const DataNode& node) {
     voice.pan = Number(node, "pan", 0, -1, 1);
     voice.envelope = ReadEnvelope(node.Find("envelope"));
     voice.slide = Number(node, "slide", 0, -96, 96);
+    voice.transpose = Number(node, "transpose", 0, -48, 48);
     if (node.Find("lowpass")) voice.lowpass = Positive(node, "lowpass", 0, kRate / 2.0f);
     if (const DataNode* notes = node.Find("notes")) {
         for (const DataNode& item : notes->Items()) {
@@ -194,7 +196,7 @@ void RenderNote(const Voice& voice, const Note& note, RandomStream& noise, std::
     double phase = 0;
     for (size_t i = 0; i < count && first + i < out.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        const float glide = voice.slide * std::min(1.0f, t / note.length) / 12;
+        const float glide = (voice.transpose + voice.slide * std::min(1.0f, t / note.length)) / 12;
         phase += note.frequency * std::pow(2.0f, glide) / kRate;
         out[first + i] +=
             note.volume * voice.envelope.At(t, note.length) * Oscillate(voice.wave, phase, noise);

@@ -37,6 +37,8 @@ namespace velmora {
 //   envelope  attack [0.005], decay [0.05], sustain [0.8] level 0..1 held while the note lasts,
 //             release [0.1]. Attack and release last at least 2 ms, so no note clicks.
 //   slide     [0] semitones the pitch moves across each note's length, up or down
+//   transpose [0] semitones, fractions too, every pitch of the voice is moved by: an overtone that
+//             follows a melody, or a slightly detuned double that thickens it
 //   lowpass   cutoff in Hz of a gentle two-pole filter [none]
 //   notes     a list of {time, pitch, length, volume [1]}. `pitch` is a name such as A4, C#5 or
 //             Bb3, or a frequency in Hz; a noise voice needs none

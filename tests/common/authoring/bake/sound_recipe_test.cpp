@@ -142,6 +142,25 @@ TEST(SoundRecipe, PlaysTheWrittenPitchesAndRests) {
     EXPECT_LT(Rms(clip.samples, 48000 / 2, 48000 * 3 / 4), 1e-6f);
 }
 
+TEST(SoundRecipe, TransposesEveryPitchOfAVoice) {
+    for (const auto& [transpose, hertz] :
+         std::vector<std::pair<float, double>>{{12, 880},
+                                               {-12, 220},
+                                               {7, 440 * std::pow(2.0, 7.0 / 12)},
+                                               {0.5f, 440 * std::pow(2.0, 0.5 / 12)}}) {
+        const SoundClip clip = BakeSound(fmt::format("voices:\n"
+                                                     "  - wave: sine\n"
+                                                     "    transpose: {}\n"
+                                                     "    envelope: {{sustain: 1}}\n"
+                                                     "    notes: [{{pitch: A4, length: 1}}]\n",
+                                                     transpose),
+                                         "transposed.yaml");
+        int crossings = 0;
+        for (size_t f = 4800; f < 43200; ++f) crossings += (clip.samples[f] < 0) != (clip.samples[f + 1] < 0);
+        EXPECT_NEAR(crossings, 2 * hertz * 0.8, 2) << "transpose " << transpose;
+    }
+}
+
 TEST(SoundRecipe, RefusesBrokenRecipesWithFileAndLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"voices:\n  - wave: saw\n    notes: [{pitch: A4, length: 1}]\n", "bad.yaml:2: unknown wave \"saw\""},
@@ -166,6 +185,8 @@ TEST(SoundRecipe, RefusesBrokenRecipesWithFileAndLine) {
          "bad.yaml:1: \"feedback\" must be from 0 to 0.95"},
         {"voices:\n  - wave: sine\n", "bad.yaml:2: a voice needs \"notes\" or a \"sequence\""},
         {"voices: []\n", "bad.yaml:1: a sound needs at least one voice"},
+        {"voices:\n  - {wave: sine, transpose: 60, notes: [{pitch: A4, length: 1}]}\n",
+         "bad.yaml:2: \"transpose\" must be from -48 to 48"},
         {"length: 400\nvoices:\n  - {wave: sine, notes: [{pitch: A4, length: 1}]}\n",
          "bad.yaml:1: \"length\" must be from 0.001 to 300"},
     };
