@@ -14,7 +14,6 @@
 #include "gameplay/level/level_components.h"
 #include "gameplay/field/field_components.h"
 #include "gameplay/bars/bars_components.h"
-#include "gameplay/level/data.h"
 #include "platform/platform_components.h"
 #include "ui/ui_components.h"
 #include "ui/shop/shop_components.h"
@@ -36,7 +35,6 @@ void RegisterComponentTypes() {
     RegisterLevelComponents();
     RegisterFieldComponents();
     RegisterBarsComponents();
-    RegisterComponent<Data>("Data");
     RegisterInterfaceComponents();
     RegisterComponent<LaunchScript>("LaunchScript");
     RegisterShopComponents();

@@ -144,8 +144,9 @@ void ItemStarChest::Btn_OpenBox() {
     if (!Singleton<Data>::i()->isGetStarChest()) return;
     const starchestInfo* chest = starchestInfo::CurrInfo();
     if (!chest) return;
-    if (PanelBaoxiang* dialog = PanelBaoxiang::Create())
-        dialog->SetInit(chest->AwakeList(), BoxType::Gold, chest->m_CommodityItem);
+    std::vector<MatInfo> rewards;
+    for (const MatInfo* reward : chest->AwakeList()) rewards.push_back(*reward);
+    if (PanelBaoxiang* dialog = PanelBaoxiang::Create()) dialog->SetInit(std::move(rewards), BoxType::Gold, chest->m_CommodityItem);
 }
 
 void ItemStarChest::Btn_Close() {
