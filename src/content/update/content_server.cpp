@@ -70,7 +70,7 @@ std::shared_ptr<const Archive> OpenBundle(const std::string& path) {
 
 HttpOptions RequestOptions() {
     HttpOptions options;
-    options.stallSeconds = kStallSeconds;
+    options.stallSeconds = *StallSeconds;
     return options;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/archive.h"
+#include "engine/base/run_static.h"
 #include "engine/net/http_client.h"
 
 // What the update screen and the file checker share: the road to the content server and to the
@@ -17,7 +18,7 @@ namespace velmora::ContentServer {
 
 // A request that receives nothing for this long counts as unanswered; one that keeps receiving,
 // however slowly, is never cut off.
-inline constexpr double kStallSeconds = 10;
+inline RunStatic<double> StallSeconds{10};
 
 // The options of every request to the content server.
 HttpOptions RequestOptions();
