@@ -120,6 +120,13 @@ void FetchBundle(const std::string& url, const std::string& id, int version,
         RequestOptions());
 }
 
+std::shared_ptr<const Archive> CachedBundle(const std::string& id) {
+    BundleCache* cache = Bundles();
+    if (!cache || !IsPlainBundleId(id)) return nullptr;
+    const std::filesystem::path path = cache->CachedPath(id);
+    return path.empty() ? nullptr : OpenBundle(path.string());
+}
+
 void UseBundles(const std::vector<std::pair<std::string, std::shared_ptr<const Archive>>>& bundles) {
     ResourceStore* store = Resources::Store();
     LoadManager* manager = LoadManager::Manager();

@@ -40,6 +40,9 @@ void GetText(const std::string& url, std::function<void(const std::string&)> don
 void FetchBundle(const std::string& url, const std::string& id, int version,
                  std::function<void(std::shared_ptr<const Archive>)> done);
 
+// The version of bundle `id` that the device's cache holds now, opened; null when there is none.
+std::shared_ptr<const Archive> CachedBundle(const std::string& id);
+
 // Mounts each (id, bundle) over the built-in content and then fills the loader's preloaded index
 // table with the container of every group there is: a bundle's where it brings one, else the
 // built-in one. A container that cannot be read is logged and left out.

@@ -185,7 +185,10 @@ void HotUpdate::FinishSucceed() {
     Time::SetTimeScale(1);
     changeScene = true;
     std::vector<std::pair<std::string, std::shared_ptr<const Archive>>> bundles;
-    for (const auto& [id, entry] : m_Lists) bundles.emplace_back(id, entry.ab);
+    for (const auto& [id, entry] : m_Lists) {
+        // A bundle whose new version failed keeps the version the device had before.
+        bundles.emplace_back(id, entry.ab ? entry.ab : ContentServer::CachedBundle(id));
+    }
     ContentServer::UseBundles(bundles);
     World::Current().LoadScene(std::string(kGameScene));
 }

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "content/save/local_data_store.h"
-#include "content/update/hot_update_resource.h"
 #include "content/tables/Combo.h"
+#include "content/update/hot_update_resource.h"
 #include "tests/content/update/update_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -91,6 +91,202 @@ TEST_F(HotUpdateTest, DownloadedBundlesReplaceTheBuiltContentAndStayAfterARestar
         EXPECT_EQ(StoredBuildingTime(), "build two");
         EXPECT_FLOAT_EQ(ComboDuration(), 7.25f);
         EXPECT_EQ(PanelFrameColour(), kGreen);
+    }
+}
+
+TEST_F(HotUpdateTest, AFailedDownloadLeavesTheBuildTimeSoTheNextStartFetchesWhatIsMissing) {
+    server.Fail("SpriteUI.zip", 500);
+    {
+        UpdateRun run(data.Path(), server.Url());
+        ASSERT_TRUE(run.RunUntil([&] { return run.Screen().m_Lists.size() == 3; }));
+        run.RunFrames(3);
+        run.PressUpdateButton();
+        ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); })) << "the game starts all the same";
+        EXPECT_EQ(StoredBuildingTime(), "");
+        EXPECT_FLOAT_EQ(ComboDuration(), 7.25f);
+        EXPECT_NE(PanelFrameColour(), kRed) << "the built sprite stays";
+    }
+    server.Heal("SpriteUI.zip");
+    const int before = server.BundleRequests();
+    {
+        UpdateRun run(data.Path(), server.Url());
+        HotUpdate& screen = run.Screen();
+        ASSERT_TRUE(run.RunUntil([&] { return screen.m_Lists.size() == 3; }));
+        EXPECT_EQ(screen.m_hotUpdateType2, HotUpdateType2::Part);
+        EXPECT_EQ(screen.AssetBundleCount(), 1);
+        run.RunFrames(3);
+        run.PressUpdateButton();
+        ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+        EXPECT_EQ(server.Requests("SpriteUI.zip"), 2);
+        EXPECT_EQ(server.BundleRequests() - before, 1);
+        EXPECT_EQ(StoredBuildingTime(), "build one");
+        EXPECT_EQ(PanelFrameColour(), kRed);
+    }
+    log.TakeFailures();
+}
+
+TEST_F(HotUpdateTest, APressBeforeTheListCameStartsTheDownloadsWhenItArrives) {
+    server.Delay("AssetBundleVersion.txt");
+    UpdateRun run(data.Path(), server.Url());
+    HotUpdate& screen = run.Screen();
+    ASSERT_TRUE(run.RunUntil([&] { return screen.BuildingTime == "build one"; }));
+    run.PressUpdateButton();
+    EXPECT_TRUE(screen.isUpdataBuildingTime);
+    EXPECT_TRUE(screen.m_Lists.empty());
+    server.Release();
+    ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+    EXPECT_EQ(server.BundleRequests(), 3);
+    EXPECT_EQ(StoredBuildingTime(), "build one");
+    EXPECT_FLOAT_EQ(ComboDuration(), 7.25f);
+    EXPECT_EQ(PanelFrameColour(), kRed);
+}
+
+TEST_F(HotUpdateTest, AnErrorPageIsNoAnswer) {
+    for (const std::string failing : {"_BuildingTime.txt", "AssetBundleVersion.txt"}) {
+        SCOPED_TRACE(failing);
+        server.Fail(failing, 503);
+        {
+            UpdateRun run(data.Path(), server.Url());
+            ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+            EXPECT_TRUE(run.Screen().m_Lists.empty());
+            EXPECT_EQ(run.Screen().m_hotUpdateType2, HotUpdateType2::AllCache);
+            EXPECT_EQ(run.Screen().BuildingTime, failing == "_BuildingTime.txt" ? "" : "build one");
+            EXPECT_EQ(StoredBuildingTime(), "");
+            EXPECT_FLOAT_EQ(ComboDuration(), 2.5f) << "the built table";
+        }
+        server.Heal(failing);
+    }
+    EXPECT_EQ(server.BundleRequests(), 0);
+}
+
+TEST_F(HotUpdateTest, AStalledServerIsNoAnswerButASlowDownloadThatMovesGoesOn) {
+    SilentServer silent;
+    {
+        UpdateRun run(data.Path(), silent.Url());
+        ContentServer::StallSeconds = 0.3;
+        ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+        EXPECT_EQ(run.Screen().BuildingTime, "");
+    }
+    server.Slow("SpriteUI.zip");
+    {
+        UpdateRun run(data.Path(), server.Url());
+        ContentServer::StallSeconds = 0.3;
+        ASSERT_TRUE(run.RunUntil([&] { return run.Screen().m_Lists.size() == 3; }));
+        run.RunFrames(3);
+        run.PressUpdateButton();
+        ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+        EXPECT_EQ(PanelFrameColour(), kRed) << "a second of data that kept coming was not cut off";
+        EXPECT_EQ(StoredBuildingTime(), "build one");
+    }
+    log.TakeFailures();
+}
+
+TEST_F(HotUpdateTest, AnIdThatIsNotAPlainFileNameIsRefusedAndTheGameStillStarts) {
+    server.Put("AssetBundleVersion.txt",
+               "build one\n"
+               "{{id = ../Curve.zip},{md5 = a},{size = 10},{version = 1}}\n"
+               "{{id = sub/Curve.zip},{md5 = b},{size = 10},{version = 1}}\n"
+               "{{id = .hidden},{md5 = c},{size = 10},{version = 1}}\n"
+               "{{id = Curve.zip?x=1},{md5 = d},{size = 10},{version = 1}}\n"
+               "{{md5 = e},{size = 10},{version = 1}}\n"
+               "<html>not a list</html>\n"
+               "{{id = Curve.zip},{md5 = f},{size = 432},{version = 1}}\n");
+    UpdateRun run(data.Path(), server.Url());
+    HotUpdate& screen = run.Screen();
+    ASSERT_TRUE(run.RunUntil([&] { return !screen.m_Lists.empty(); }));
+    EXPECT_EQ(screen.m_Lists.size(), 1u);
+    EXPECT_TRUE(screen.m_Lists.contains("Curve.zip"));
+    run.RunFrames(3);
+    run.PressUpdateButton();
+    ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+    EXPECT_EQ(server.BundleRequests(), 1);
+    EXPECT_EQ(server.Requests("Curve.zip"), 1);
+    EXPECT_EQ(StoredBuildingTime(), "build one");
+    EXPECT_EQ(HotUpdateResource::AssetBundleIds(), std::vector<std::string>{"Curve.zip"});
+    log.TakeFailures();
+}
+
+TEST_F(HotUpdateTest, ATruncatedOrMalformedBundleFailsAndThePreviousVersionStays) {
+    {
+        UpdateRun run(data.Path(), server.Url());
+        ASSERT_TRUE(run.RunUntil([&] { return run.Screen().m_Lists.size() == 3; }));
+        run.RunFrames(3);
+        run.PressUpdateButton();
+        ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+    }
+    bundles.Add("ScriptableObjectExcel", [](FileSet& files) { SetComboDuration(files, "9.5"); });
+    bundles.Add("SpriteUI", [](FileSet& files) { PaintPanelFrame(files, 20, 200, 40); });
+    bundles.Publish(server, "build two");
+    {
+        // The list describes the whole bundles; what arrives is broken.
+        server.Put("SpriteUI.zip", "PK\x03\x04 not a zip at all");
+        server.Cut("ScriptableObjectExcel.zip", 40);
+        UpdateRun run(data.Path(), server.Url());
+        ASSERT_TRUE(run.RunUntil([&] { return run.Screen().m_Lists.size() == 3; }));
+        run.RunFrames(3);
+        run.PressUpdateButton();
+        ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+        EXPECT_FLOAT_EQ(ComboDuration(), 7.25f) << "the version before stays in use";
+        EXPECT_EQ(PanelFrameColour(), kRed);
+        EXPECT_EQ(StoredBuildingTime(), "build one");
+    }
+    {
+        UpdateRun run(data.Path(), "http://127.0.0.1:1/");
+        ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+        EXPECT_FLOAT_EQ(ComboDuration(), 7.25f);
+        EXPECT_EQ(PanelFrameColour(), kRed) << "the broken ones never entered the cache";
+    }
+    log.TakeFailures();
+}
+
+TEST_F(HotUpdateTest, AStartAfterOneKilledInMidDownloadIsConsistent) {
+    server.Hold("SpriteUI.zip");
+    {
+        UpdateRun run(data.Path(), server.Url());
+        HotUpdate& screen = run.Screen();
+        ASSERT_TRUE(run.RunUntil([&] { return screen.m_Lists.size() == 3; }));
+        run.RunFrames(3);
+        run.PressUpdateButton();
+        ASSERT_TRUE(
+            run.RunUntil([&] { return screen.FinishCount == 2 && server.Requests("SpriteUI.zip") == 1; }));
+        run.RunFrames(5);
+        EXPECT_FALSE(run.InGame());
+    }  // the process ends here, half of the sprites' bundle received
+    server.Release();
+    {
+        UpdateRun run(data.Path(), server.Url());
+        HotUpdate& screen = run.Screen();
+        ASSERT_TRUE(run.RunUntil([&] { return screen.m_Lists.size() == 3; }));
+        EXPECT_EQ(screen.m_hotUpdateType2, HotUpdateType2::Part);
+        EXPECT_EQ(screen.AssetBundleCount(), 1);
+        run.RunFrames(3);
+        run.PressUpdateButton();
+        ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+        EXPECT_EQ(server.Requests("SpriteUI.zip"), 2);
+        EXPECT_EQ(server.BundleRequests(), 4);
+        EXPECT_EQ(StoredBuildingTime(), "build one");
+        EXPECT_FLOAT_EQ(ComboDuration(), 7.25f);
+        EXPECT_EQ(PanelFrameColour(), kRed);
+    }
+}
+
+TEST_F(HotUpdateTest, ThePercentageHoldsAboveTwentyOneMegabytes) {
+    UpdateRun run(data.Path(), "http://127.0.0.1:1/");
+    HotUpdate& screen = run.Screen();
+    EXPECT_EQ(screen.FinishPercentDes(), "0%");
+    struct Case {
+        int size;
+        int64_t finished;
+        std::string percent;
+    };
+    for (const Case& c : {Case{3 * 1024 * 1024, 3 * 1024 * 1024 / 2, "50%"},
+                          Case{30'000'000, 15'000'000, "50%"}, Case{2'000'000'000, 1'999'999'999, "99%"}}) {
+        HotUpdateResource entry;
+        entry.id = "Big.zip";
+        entry.size = c.size;
+        screen.m_Lists["Big.zip"] = entry;
+        screen.FinishSize = c.finished;
+        EXPECT_EQ(screen.FinishPercentDes(), c.percent) << c.size;
     }
 }
 

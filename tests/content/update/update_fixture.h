@@ -1,6 +1,10 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -35,6 +39,30 @@
 
 namespace velmora {
 
+// Accepts connections and never answers.
+class SilentServer {
+public:
+    SilentServer() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(socket_, 8) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("cannot listen");
+        }
+        url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    }
+    ~SilentServer() { ::close(socket_); }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    const std::string& Url() const { return url_; }
+
+private:
+    int socket_;
+    std::string url_;
+};
+
 // A content server on loopback serving files by name, with ways to fail on purpose.
 class FakeContentServer {
 public:
@@ -43,6 +71,19 @@ public:
             const std::string name = request.matches[1];
             std::unique_lock lock(mutex_);
             ++requests_[name];
+            released_.wait(lock, [&] { return !delayed_.contains(name); });
+            if (slow_.contains(name) && files_.contains(name)) {
+                // A tenth of the file every 100 ms.
+                const std::string bytes = files_[name];
+                const size_t piece = bytes.size() / 10 + 1;
+                response.set_content_provider(bytes.size(), "application/octet-stream",
+                                              [bytes, piece](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                                                  return sink.write(bytes.data() + offset,
+                                                                    std::min(piece, bytes.size() - offset));
+                                              });
+                return;
+            }
             if (held_.contains(name)) {
                 // Half of the file, then nothing until released.
                 const std::string bytes = files_[name];
@@ -86,6 +127,12 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             Put(entry.path().filename().string(), ReadFile(entry.path()));
     }
+    // Serves `name` without its last `count` bytes.
+    void Cut(const std::string& name, size_t count) {
+        std::lock_guard lock(mutex_);
+        std::string& bytes = files_.at(name);
+        bytes.resize(bytes.size() > count ? bytes.size() - count : 0);
+    }
     // Answers `name` with this status and an error page.
     void Fail(const std::string& name, int status) {
         std::lock_guard lock(mutex_);
@@ -100,10 +147,21 @@ public:
         std::lock_guard lock(mutex_);
         held_[name] = true;
     }
+    // Answers `name` only after `Release`.
+    void Delay(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        delayed_[name] = true;
+    }
+    // Sends `name` a tenth at a time, a piece every 100 ms.
+    void Slow(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        slow_[name] = true;
+    }
     void Release() {
         {
             std::lock_guard lock(mutex_);
             held_.clear();
+            delayed_.clear();
         }
         released_.notify_all();
     }
@@ -124,6 +182,8 @@ private:
     std::map<std::string, std::string> files_;
     std::map<std::string, int> failures_;
     std::map<std::string, bool> held_;
+    std::map<std::string, bool> delayed_;
+    std::map<std::string, bool> slow_;
     std::map<std::string, int> requests_;
     LoopbackServer server_;
 };
