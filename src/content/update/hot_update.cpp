@@ -20,10 +20,6 @@
 namespace velmora {
 namespace {
 
-std::string BuildingTimeKey() {
-    return std::string(HotUpdate::Flag) + "BuildingTime";
-}
-
 // The bundle's text form less its type suffix, as the log lines show it.
 std::string BundleText(const HotUpdateResource& hot) {
     return hot.id;
@@ -173,7 +169,7 @@ bool HotUpdate::AllInPlace() const {
 void HotUpdate::FinishUpdate() {
     // With a bundle missing the old build time stays, so the next start asks for the list again.
     if (AllInPlace()) {
-        LocalDataStore::SetString(BuildingTimeKey(), BuildingTime);
+        LocalDataStore::SetString(kBuildingTimeKey, BuildingTime);
         MyDebug::LogCyan("更新下载的资源打包时间");
     }
     FinishSucceed();
@@ -216,7 +212,7 @@ std::string HotUpdate::FinishPercentDes() const {
 }
 
 std::string HotUpdate::LocalBuildingTime() const {
-    return LocalDataStore::GetString(BuildingTimeKey(), "");
+    return LocalDataStore::GetString(kBuildingTimeKey, "");
 }
 
 void HotUpdate::GUIInit() {

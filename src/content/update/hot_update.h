@@ -28,7 +28,13 @@ class HotUpdate : public MyBehaviour {
 public:
     using HotUpdateResourceDelegate = std::function<void(HotUpdateResource&)>;
 
+    // The preference keys of the update; those of one bundle are followed by its id.
     static constexpr std::string_view Flag = "HotUpdateFlag";
+    static constexpr std::string_view kBuildingTimeKey = "HotUpdateFlagBuildingTime";
+    static constexpr std::string_view kAssetBundleIdsKey = "HotUpdateFlagAssetBundleIds";
+    static constexpr std::string_view kBaseInfoKey = "HotUpdateFlagbaseInfo";
+    static constexpr std::string_view kMd5Key = "HotUpdateFlagmd5";
+    static constexpr std::string_view kVersionKey = "HotUpdateFlagversion";
     static constexpr std::string_view kGameScene = "velmoraScene";
 
     // The live screen, or null.

@@ -9,8 +9,8 @@
 namespace velmora {
 namespace {
 
-std::string Key(std::string_view name, std::string_view id = "") {
-    return std::string(HotUpdate::Flag) + std::string(name) + std::string(id);
+std::string Key(std::string_view key, std::string_view id = "") {
+    return std::string(key) + std::string(id);
 }
 
 std::string Value(const StringDictionary& dic, const std::string& key) {
@@ -41,7 +41,7 @@ void HotUpdateResource::Save() const {
 }
 
 std::vector<std::string> HotUpdateResource::AssetBundleIds() {
-    const std::string text = LocalDataStore::GetString(Key("AssetBundleIds"), "");
+    const std::string text = LocalDataStore::GetString(Key(HotUpdate::kAssetBundleIdsKey), "");
     std::vector<std::string> ids;
     if (text.empty()) return ids;
     size_t start = 0;
@@ -57,27 +57,27 @@ std::vector<std::string> HotUpdateResource::AssetBundleIds() {
 void HotUpdateResource::AssetBundleIds(const std::vector<std::string>& ids) {
     std::string text;
     for (size_t i = 0; i < ids.size(); ++i) text += (i ? "/" : "") + ids[i];
-    LocalDataStore::SetString(Key("AssetBundleIds"), text);
+    LocalDataStore::SetString(Key(HotUpdate::kAssetBundleIdsKey), text);
 }
 
 std::string HotUpdateResource::GetBaseInfoById(std::string_view id) {
-    return LocalDataStore::GetString(Key("baseInfo", id), "");
+    return LocalDataStore::GetString(Key(HotUpdate::kBaseInfoKey, id), "");
 }
 
 int HotUpdateResource::Localversion() const {
-    return LocalDataStore::GetInt(Key("version", id), 1);
+    return LocalDataStore::GetInt(Key(HotUpdate::kVersionKey, id), 1);
 }
 
 void HotUpdateResource::Localversion(int value) const {
-    LocalDataStore::SetInt(Key("version", id), value);
+    LocalDataStore::SetInt(Key(HotUpdate::kVersionKey, id), value);
 }
 
 std::string HotUpdateResource::LocalMD5() const {
-    return LocalDataStore::GetString(Key("md5", id), "");
+    return LocalDataStore::GetString(Key(HotUpdate::kMd5Key, id), "");
 }
 
 void HotUpdateResource::LocalMD5(std::string_view value) const {
-    LocalDataStore::SetString(Key("md5", id), value);
+    LocalDataStore::SetString(Key(HotUpdate::kMd5Key, id), value);
 }
 
 std::string HotUpdateResource::LocalBaseInfo() const {
@@ -85,7 +85,7 @@ std::string HotUpdateResource::LocalBaseInfo() const {
 }
 
 void HotUpdateResource::LocalBaseInfo(std::string_view value) const {
-    LocalDataStore::SetString(Key("baseInfo", id), value);
+    LocalDataStore::SetString(Key(HotUpdate::kBaseInfoKey, id), value);
 }
 
 }  // namespace velmora
