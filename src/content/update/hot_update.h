@@ -39,7 +39,7 @@ public:
 
     // The live screen, or null.
     static inline RunStatic<HotUpdate*> _instance{nullptr};
-    // Never used; kept for the bundles' owners to come.
+    // Made empty and never filled.
     static inline RunStatic<std::map<std::string, std::shared_ptr<const Archive>>> TmpAssetBundle;
 
     std::map<std::string, HotUpdateResource> m_Lists;
