@@ -1,5 +1,7 @@
 #include "app/component_list.h"
 
+#include "app/launch_script.h"
+
 #include "content/catalogue/load_addressables.h"
 #include "content/clock/count_down.h"
 #include "content/clock/network_time.h"
@@ -10,7 +12,14 @@
 #include "core/transitions/animation_starters.h"
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
+#include "gameplay/level/level_components.h"
+#include "gameplay/field/field_components.h"
+#include "gameplay/bars/bars_components.h"
+#include "gameplay/level/data.h"
 #include "platform/platform_components.h"
+#include "ui/ui_components.h"
+#include "ui/shop/shop_components.h"
+#include "ui/dialogs/dialog_components.h"
 
 namespace velmora {
 
@@ -26,6 +35,14 @@ void RegisterComponentTypes() {
     RegisterComponent<TimeSystem>("TimeSystem");
     RegisterUpdateComponents();
     RegisterPlatformComponents();
+    RegisterLevelComponents();
+    RegisterFieldComponents();
+    RegisterBarsComponents();
+    RegisterComponent<Data>("Data");
+    RegisterInterfaceComponents();
+    RegisterComponent<LaunchScript>("LaunchScript");
+    RegisterShopComponents();
+    RegisterDialogComponents();
 }
 
 }  // namespace velmora

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "app/component_list.h"
 #include "app/foundation_start.h"
 #include "content/catalogue/load_manager.h"
 #include "content/catalogue/load_vo.h"
 #include "content/catalogue/resource_info.h"
 #include "content/settings/settings_assets.h"
+#include "content/tables/Model.h"
+#include "content/tables/Skin.h"
 #include "engine/host/standard_modules.h"
 #include "engine/ui/graphics.h"
 #include "tests/content/catalogue_rows.h"
@@ -26,18 +32,29 @@ public:
     void AppendQuads(const TextSettings&, Color, const Rect&, float, std::vector<Quad>&) const override {}
 };
 
-TEST(BuiltContentTest, EveryCatalogueRowLoadsAndEveryTemplateBuilds) {
+// The game started on the built content as far as its foundation.
+class BuiltGame {
+public:
+    BuiltGame() {
+        AddStandardModules(engine.Get(), {.contentFolder = VELMORA_BUILT_CONTENT,
+                                          .dataFolder = data.Path(),
+                                          .audio = AudioOutput::None,
+                                          .text = std::make_unique<NoText>()});
+        RegisterComponentTypes();
+        Options options;
+        options.dataFolder = data.Path();
+        StartFoundation(options);
+    }
+
     LogCapture log;
     TempFolder data;
     TestEngine engine;
-    AddStandardModules(engine.Get(), {.contentFolder = VELMORA_BUILT_CONTENT,
-                                      .dataFolder = data.Path(),
-                                      .audio = AudioOutput::None,
-                                      .text = std::make_unique<NoText>()});
-    RegisterComponentTypes();
-    Options options;
-    options.dataFolder = data.Path();
-    StartFoundation(options);
+};
+
+TEST(BuiltContentTest, EveryCatalogueRowLoadsAndEveryTemplateBuilds) {
+    BuiltGame game;
+    LogCapture& log = game.log;
+    TestEngine& engine = game.engine;
 
     ASSERT_NE(ResourceInfo::GetId("Sound"), nullptr) << "the catalogue holds the sound table";
     int rows = 0;
@@ -64,6 +81,46 @@ TEST(BuiltContentTest, EveryCatalogueRowLoadsAndEveryTemplateBuilds) {
     }
     engine.Run();
     EXPECT_EQ(log.Count("失败"), 0) << "no load failed";
+}
+
+// Every piece kind has a model the pile can hold, an icon for the target strip and, in a skin, the
+// preview the new-skin panel spins; every skin holds its own kinds.
+TEST(BuiltContentTest, EveryPieceKindHasItsModelIconMaterialsAndPreview) {
+    BuiltGame game;
+    std::set<int> kinds;
+    for (const ModelInfo* row : ModelInfo::GetAllInfo(1)) {
+        const std::string where = "kind " + std::to_string(row->m_Id);
+        kinds.insert(row->m_Id);
+        const std::shared_ptr<const MeshAsset> mesh = LoadManager::LoadMeshFilter(row->m_model);
+        ASSERT_NE(mesh, nullptr) << where;
+        EXPECT_LE(mesh->data.indices.size() / 3, 600u) << where;
+        // About a unit across; a long piece up to half as long again.
+        float reach = 0;
+        for (const MeshVertex& vertex : mesh->data.vertices)
+            reach = std::max(reach, glm::length(vertex.position - mesh->bounds.Center()));
+        EXPECT_GT(reach, 0.4f) << where;
+        EXPECT_LE(reach, 0.8f) << where;
+        EXPECT_TRUE(LoadManager::LoadSprite(row->m_icon).has_value()) << where;
+        EXPECT_FALSE(row->m_mat.empty()) << where;
+        for (const std::string& material : row->m_mat)
+            EXPECT_NE(LoadManager::LoadMaterial(material), nullptr) << where;
+    }
+    for (const int special : {1001, 1002, 1003}) EXPECT_TRUE(kinds.contains(special)) << special;
+
+    std::set<int> skinned;
+    for (const SkinInfo* skin : SkinInfo::GetAllInfo(1)) {
+        for (const int kind : skin->m_Tids) {
+            const std::string where = "skin " + std::to_string(skin->m_Id) + " kind " + std::to_string(kind);
+            EXPECT_TRUE(kinds.contains(kind)) << where;
+            EXPECT_TRUE(skinned.insert(kind).second) << where << " is in another skin too";
+            const std::shared_ptr<MaterialAsset> preview =
+                LoadManager::LoadMaterial("Mat18_" + std::to_string(kind));
+            ASSERT_NE(preview, nullptr) << where;
+            EXPECT_NE(preview->texture, nullptr) << where;
+        }
+    }
+    EXPECT_TRUE(skinned.contains(62)) << "the first level's kind";
+    EXPECT_GE(skinned.size(), 60u);
 }
 
 }  // namespace

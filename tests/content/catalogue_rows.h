@@ -3,25 +3,8 @@
 #include "content/catalogue/load_manager.h"
 #include "content/catalogue/load_vo.h"
 #include "content/catalogue/resource_info.h"
-#include "engine/scene/world.h"
 
 namespace velmora::testing_rows {
-
-// A template is built whole; a scene (a template of "objects") is built object by object, each
-// removed again before its first frame.
-inline bool BuildsTemplate(const std::string& id) {
-    const std::shared_ptr<const DataNode> node = LoadManager::LoadTemplate(id);
-    if (!node) return false;
-    const DataNode* objects = node->Find("objects");
-    if (!objects) return LoadManager::Load(id) != nullptr;
-    World& world = World::Current();
-    for (size_t i = 0; i < objects->Items().size(); ++i) {
-        const std::string part = id + "/objects/" + std::to_string(i);
-        world.AddTemplate(part, objects->Items()[i]);
-        world.Destroy(world.Instantiate(part));
-    }
-    return true;
-}
 
 // Whether the asset of a catalogue row loads by its kind. Templates are built only when asked: that
 // needs the game's component types.
@@ -30,7 +13,10 @@ inline bool Loads(const ResourceInfo& row, bool buildTemplates) {
         case ResourceType::Prefabs:
         case ResourceType::FBX:
         case ResourceType::PrefabsVariant:
-            return buildTemplates ? BuildsTemplate(row.id) : LoadManager::LoadTemplate(row.id) != nullptr;
+            // A scene is built by loading it, as the whole-game tests do.
+            if (const auto node = LoadManager::LoadTemplate(row.id); node && node->Find("objects")) return true;
+            return buildTemplates ? LoadManager::Load(row.id) != nullptr
+                                  : LoadManager::LoadTemplate(row.id) != nullptr;
         case ResourceType::Sprite:
             return LoadManager::LoadSprite(row.id).has_value();
         case ResourceType::SpriteAtlas:

@@ -5,10 +5,14 @@
 
 namespace velmora {
 
-// The logical interface canvas, in canvas units, and the screen's safe area. The values are set once
-// when the root canvas is made; whoever reads them earlier sees the first values.
+// The logical interface canvas, in canvas units, and the screen's safe area. The values are set when
+// a canvas carrying this component is made; whoever reads them earlier sees the first values.
+// Screens less than twice as tall as wide get a canvas as wide as a 1920-high one (the canvas's
+// scaler takes that width); taller ones keep 1080.
 class CanvasWidth : public Component {
 public:
+    void OnCreated() override;
+
     static inline RunStatic<float> width{1080};
     static inline RunStatic<float> height{1920};
     // The height of the canvas below the top of the safe area.

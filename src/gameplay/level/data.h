@@ -11,6 +11,7 @@
 #include "core/component/singleton.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/economy/reason.h"
 #include "gameplay/level/level_types.h"
@@ -31,8 +32,10 @@ public:
     // --- fields, in the order the game state declares them ---
     bool isHelp = false;  // props usable in the running level
     int m_combo = 0;
-    bool isAdStatus = false;   // a scene value, shown by the developer panel
-    Ref<Transform> m_TimePos;  // where the time-bonus stars fly from; set by the top bar
+    bool isAdStatus = false;  // a scene value, shown by the developer panel
+    // The object from whose world position the time-bonus stars fly; set by the top bar. A transform
+    // is reached through its object, which `Ref` can follow.
+    Ref<SceneObject> m_TimePos;
     const LevelInfo* CurrLevel = nullptr;
     GameState gameState = GameState::main;
     bool IsPausePanelOn = false;  // the pause panel or the buy-props dialog is open
@@ -78,6 +81,9 @@ public:
     reason commonreason = reason::BarFull;
     int m_showPigGold = 0;
     std::string PayOpenType;
+    // Serial of the running level entry, raised by every entry and by leaving: a timed step of the
+    // level remembers it and stands down when it has changed, so it never acts on a later level.
+    int m_levelEntry = 0;
 
     static void Describe(TypeBuilder<Data>& type);
     void OnApplicationFocus(bool focused) override;
@@ -110,6 +116,8 @@ public:
     int CalcCombo() const;
     void DoCollectNext(int _idx);
     void ForceCollect(Cell3D& _cell);
+    // Whether `entry` (a value of `m_levelEntry`) is still the running level entry.
+    bool IsLevelEntry(int entry) const { return entry == m_levelEntry; }
 
     // --- props and special pieces ---
     void CreateObs();
@@ -193,6 +201,8 @@ public:
     std::string StarChestBoxStarDes() const;
 
     void Award(const std::vector<MatInfo>& list, bool isDouble, reason _reason);
+    // The same for an award list as the tables build it.
+    void Award(const std::vector<MatInfo*>& list, bool isDouble, reason _reason);
     void AddInfinitePower(int count);
     void OnCountDown();  // the 1 s game tick
     void SendFirstData();

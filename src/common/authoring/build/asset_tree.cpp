@@ -161,6 +161,10 @@ void Classify(SourceFile& source, AssetTree& tree, size_t index) {
         source.kind = SourceKind::Text;
         named(extension);
         asset.rowPath = asset.file = rel;
+    } else if (top == "Texture" && EndsWith(file, ".icon.yaml")) {
+        source.kind = SourceKind::TextureIcon;
+        named(".icon.yaml");
+        asset.rowPath = asset.file = Swap(rel, 10, ".png");
     } else if (top == "Texture" && (extension == ".svg" || extension == ".png")) {
         source.kind = extension == ".svg" ? SourceKind::TextureSvg : SourceKind::TexturePng;
         named(extension);

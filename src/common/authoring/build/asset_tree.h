@@ -23,6 +23,7 @@
 //   Font/**/NAME.ttf|.otf, NAME.font.yaml {file: /usr/share/fonts/...}: the font file, copied
 //   TextAsset/**/NAME.*                  UTF-8 text, copied
 //   Texture/**/NAME.svg|.png             a picture
+//   Texture/**/NAME.icon.yaml            a picture drawn from a model, as an icon is
 // Two folders are not catalogued: `Resources/` holds the built-in ResourceLoadType.yaml and
 // ConfigDev.yaml, and `Authoring/` holds the save-store sheet LocalData.tsv and members.yaml, which
 // maps a table to the header of its rows' hand-written members. Files whose names begin with "."
@@ -47,6 +48,7 @@ enum class SourceKind {
     Text,
     TextureSvg,
     TexturePng,
+    TextureIcon,
     BuiltIn,
     SaveStoreSheet,
     Members,

@@ -237,7 +237,8 @@ std::string Builder::OutputDigest(const OutputKey& key) {
 
 DrawnSprite Builder::DrawSprite(const SourceFile& source, const std::string& text) {
     DrawnSprite drawn;
-    if (source.kind == SourceKind::Icon || source.kind == SourceKind::AtlasIcon) {
+    if (source.kind == SourceKind::Icon || source.kind == SourceKind::AtlasIcon ||
+        source.kind == SourceKind::TextureIcon) {
         const DataNode node = DataNode::Parse(text, source.path.string());
         node.AllowOnly({"model", "size", "rotation"});
         const DataNode& model = node.At("model");
@@ -376,6 +377,8 @@ Outputs Builder::MakeSource(const SourceFile& source) {
             return {{Root::Content, asset.file, text}};
         case SourceKind::TextureSvg:
             return {{Root::Content, asset.file, EncodePng(RenderSvg(source.path, text).image)}};
+        case SourceKind::TextureIcon:
+            return {{Root::Content, asset.file, EncodePng(DrawSprite(source, text).image)}};
         case SourceKind::Sprite:
         case SourceKind::Icon: {
             const DrawnSprite drawn = DrawSprite(source, text);
@@ -450,6 +453,7 @@ void Builder::AddSourceStep(const SourceFile& source) {
         case SourceKind::Sprite:
         case SourceKind::AtlasSprite:
         case SourceKind::TextureSvg:
+        case SourceKind::TextureIcon:
         case SourceKind::Icon:
         case SourceKind::AtlasIcon:
             verb = "drawing";
@@ -468,7 +472,8 @@ void Builder::AddSourceStep(const SourceFile& source) {
         std::string extra;
         switch (file->kind) {
             case SourceKind::Icon:
-            case SourceKind::AtlasIcon: {
+            case SourceKind::AtlasIcon:
+            case SourceKind::TextureIcon: {
                 // The recipe it is drawn from; one that is missing is named when the icon is made.
                 const DataNode node = DataNode::Parse(SourceBytes(*file), file->path.string());
                 const DataNode* model = node.IsMap() ? node.Find("model") : nullptr;
@@ -549,6 +554,7 @@ void Builder::DeriveRows() {
         if (row.source && row.source->kind == SourceKind::Template) templateNames_.insert(row.info.id);
         if (row.source && row.source->kind == SourceKind::TexturePng) textureFiles_[row.info.id] = row.file;
         if (row.source && row.source->kind == SourceKind::TextureSvg) textureFiles_[row.info.id] = row.file;
+        if (row.source && row.source->kind == SourceKind::TextureIcon) textureFiles_[row.info.id] = row.file;
         groups_[row.info.AddressablePath].push_back(&row - rows.data());
         // The loader keeps one row a name, the later: the earlier asset can no longer be loaded.
         const auto [earlier, fresh] = ids.emplace(row.info.id, rowPath);

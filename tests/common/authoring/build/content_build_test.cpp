@@ -18,6 +18,7 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAreArray;
@@ -187,6 +188,19 @@ TEST_F(ContentBuildTest, WritesTheCatalogueIndexGroupsPayloadsAndBundles) {
     for (const std::string& name : bundle.Names()) EXPECT_EQ(bundle.Read(name), Read(name)) << name;
     const Archive atlasBundle(Read("bundles/SpriteAtlasMain_UI.zip"), "atlas.zip");
     EXPECT_TRUE(atlasBundle.Contains("SpriteAtlas/Main_UI.png"));
+}
+
+TEST_F(ContentBuildTest, ATextureDrawnFromAModelFollowsItAndMaterialsNameIt) {
+    WriteTree(Assets(), {{"Texture/preview_asparagus.icon.yaml", "model: Asparagus\nsize: 48\n"},
+                         {"Materials/preview.yaml", "texture: preview_asparagus\n"}});
+    Build();
+    EXPECT_EQ(Yaml("Materials/preview.yaml").At("texture").AsText(), "Texture/preview_asparagus.png");
+    const Bitmap picture = DecodeImage(Read("Texture/preview_asparagus.png"), "preview");
+    EXPECT_EQ(picture.width, 48);
+    EXPECT_EQ(picture.At(24, 24)[3], 255) << "the model is drawn in the middle";
+
+    ReplaceFile(Assets() / "MeshFilter/Asparagus.model.yaml", std::string(kModel) + "    squash: 0.8\n");
+    EXPECT_THAT(Build().rebuilt, Contains("drawing Texture/preview_asparagus.icon.yaml"));
 }
 
 TEST_F(ContentBuildTest, TheSameTreeGivesTheSameBytesWhateverTheThreads) {

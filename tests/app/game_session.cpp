@@ -1,0 +1,126 @@
+#include "tests/app/game_session.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/component_list.h"
+#include "app/foundation_start.h"
+#include "engine/host/input_module.h"
+#include "engine/host/standard_modules.h"
+#include "engine/ui/rect_layout.h"
+#include "platform/platform_components.h"
+#include "tests/support/temp_folder.h"
+
+namespace velmora {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+SceneObject* FindIn(SceneObject& object, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    if (object.ActiveInHierarchy() && object.Name() == first) {
+        if (slash == std::string_view::npos) return &object;
+        if (SceneObject* found = object.Find(path.substr(slash + 1))) return found;
+    }
+    for (SceneObject* child : object.Children()) {
+        if (SceneObject* found = FindIn(*child, path)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameSession::GameSession(Settings settings) {
+    if (settings.dataFolder.empty()) {
+        ownFolder_ = std::make_unique<TempFolder>();
+        dataFolder_ = ownFolder_->Path();
+    } else {
+        dataFolder_ = settings.dataFolder;
+    }
+    auto clock = std::make_unique<ManualClock>();
+    clock_ = clock.get();
+    EngineSettings engineSettings;
+    engineSettings.clock = std::move(clock);
+    engineSettings.screenWidth = settings.width;
+    engineSettings.screenHeight = settings.height;
+    engineSettings.safeArea = settings.safeArea;
+    engineSettings.dataFolder = dataFolder_;
+    engine_ = std::make_unique<Engine>(std::move(engineSettings));
+    drawing_ = settings.renderer != nullptr;
+    AddStandardModules(*engine_, {.contentFolder = VELMORA_BUILT_CONTENT,
+                                  .dataFolder = dataFolder_,
+                                  .audio = AudioOutput::None,
+                                  .renderer = settings.renderer});
+    AddLocalPlatform(*engine_, dataFolder_);
+    RegisterComponentTypes();
+    Options options;
+    options.dataFolder = dataFolder_;
+    StartFoundation(options);
+    engine_->GetWorld().LoadScene("velmoraScene");
+    Step();
+}
+
+GameSession::~GameSession() {
+    engine_.reset();
+}
+
+void GameSession::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        clock_->Advance(kFrame);
+        engine_->RunFrame(drawing_);
+    }
+}
+
+void GameSession::RunFor(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+SceneObject* GameSession::Find(std::string_view nameOrPath) const {
+    for (SceneObject* root : engine_->GetWorld().Roots()) {
+        if (SceneObject* found = FindIn(*root, nameOrPath)) return found;
+    }
+    return nullptr;
+}
+
+Vec2 GameSession::ScreenPosition(const SceneObject& element) {
+    if (const auto* rect = element.GetComponent<RectLayout>()) {
+        const std::array<Vec2, 4> corners = rect->WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    const Vec3 at = element.GetTransform().Position();
+    return {at.x, at.y};
+}
+
+void GameSession::Inject(int kind, Vec2 at) {
+    InputModule* input = engine_->Module<InputModule>();
+    clock_->Advance(kFrame);
+    input->PrepareFrame(clock_->Seconds());
+    input->State().InjectPointer(static_cast<PointerKind>(kind), at);
+    engine_->RunFrame(drawing_);
+}
+
+void GameSession::Press(Vec2 at) {
+    Inject(static_cast<int>(PointerKind::Down), at);
+}
+
+void GameSession::MoveTo(Vec2 at) {
+    Inject(static_cast<int>(PointerKind::Move), at);
+}
+
+void GameSession::Release(Vec2 at) {
+    Inject(static_cast<int>(PointerKind::Up), at);
+}
+
+void GameSession::Tap(Vec2 at) {
+    Press(at);
+    Release(at);
+}
+
+void GameSession::Drag(Vec2 from, Vec2 to, int frames) {
+    Press(from);
+    for (int i = 1; i <= frames; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+    Release(to);
+}
+
+}  // namespace velmora

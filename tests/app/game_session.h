@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace velmora {
+
+class Renderer;
+class TempFolder;
+
+// The whole game, started headless on a manual clock with the built content and its own data folder
+// (or a given one, to start again on a kept save), with the main scene loaded. Time passes only when
+// the test steps it; the player acts through pointer events at screen positions, as a person does.
+// One session lives at a time, as one engine does.
+class GameSession {
+public:
+    struct Settings {
+        int width = 1080;
+        int height = 1920;
+        Rect safeArea;                       // the whole screen when empty
+        std::filesystem::path dataFolder;    // a new temporary one when empty
+        Renderer* renderer = nullptr;        // draws the frames when given
+    };
+
+    explicit GameSession(Settings settings);
+    GameSession() : GameSession(Settings{}) {}
+    ~GameSession();
+
+    Engine& GetEngine() { return *engine_; }
+    World& GetWorld() { return engine_->GetWorld(); }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+
+    // Frames of 1/60 s.
+    void Step(int frames = 1);
+    void RunFor(double seconds);
+
+    // The first active object of that name, or "/"-separated path from one, anywhere in the scene.
+    SceneObject* Find(std::string_view nameOrPath) const;
+    // The first live T in the scene.
+    template <class T>
+    T* Component() const {
+        const std::vector<T*> all = engine_->GetWorld().FindAll<T>(false);
+        return all.empty() ? nullptr : all.front();
+    }
+    // The centre of an interface element on the screen, in pixels with the origin at the bottom left.
+    static Vec2 ScreenPosition(const SceneObject& element);
+
+    // Pointer events, each in a frame of its own.
+    void Press(Vec2 at);
+    void MoveTo(Vec2 at);
+    void Release(Vec2 at);
+    void Tap(Vec2 at);
+    void Tap(const SceneObject& element) { Tap(ScreenPosition(element)); }
+    // Presses at `from`, moves to `to` in `frames` even steps, and releases there.
+    void Drag(Vec2 from, Vec2 to, int frames = 12);
+
+private:
+    void Inject(int kind, Vec2 at);
+
+    std::unique_ptr<TempFolder> ownFolder_;
+    std::filesystem::path dataFolder_;
+    ManualClock* clock_ = nullptr;
+    std::unique_ptr<Engine> engine_;
+    bool drawing_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,176 @@
+// The tutorial overlay: widget steps over their buttons, drag steps over the whole box, advancing by
+// message, and the window as the only place where touches get through.
+
+#include <gtest/gtest.h>
+
+#include "core/log/my_debug.h"
+#include "gameplay/field/cell3d.h"
+#include "gameplay/field/field_mapping.h"
+#include "tests/ui/dialogs/dialog_fixture.h"
+#include "ui/dialogs/local_placement.h"
+#include "ui/guide/panel_guide.h"
+
+namespace velmora {
+namespace {
+
+class PanelGuideTest : public testing::Test {
+protected:
+    PanelGuideTest() { *MyDebug::isLog = true; }
+
+    // An interface button at a canvas position, counting its clicks.
+    SceneObject& AddButton(const char* name, Vec2 at, SceneObject* slot) {
+        SceneObject& object = game.GetWorld().CreateObject(name, slot);
+        auto& rect = object.AddComponent<RectLayout>();
+        rect.anchoredPosition = at;
+        rect.sizeDelta = {160, 160};
+        object.AddComponent<Image>();
+        object.AddComponent<Button>().onClick.push_back(
+            Delegate<void()>([this, name] { clicked.push_back(name); }));
+        return object;
+    }
+    // A piece of the play field at (x, z).
+    SceneObject& AddPiece(const char* name, float x, float z) {
+        SceneObject& piece = game.GetWorld().CreateObject(name);
+        piece.GetTransform().SetPosition({x, 1.6f, z});
+        piece.AddComponent<Cell3D>();
+        return piece;
+    }
+    PanelGuide& Open(int step) {
+        game.Run();
+        PanelGuide* guide = PanelGuide::Create();
+        EXPECT_NE(guide, nullptr);
+        guide->SetInit(step);
+        game.Run();
+        return *guide;
+    }
+    // The window's rectangle in screen pixels.
+    Rect Window(const PanelGuide& guide) const {
+        const auto corners = guide.m_rect->WorldCorners();
+        return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    }
+
+    LogCapture log;
+    DialogEngine game;
+    std::vector<std::string> clicked;
+};
+
+TEST_F(PanelGuideTest, EveryStepHasARowAndNoneLeadsToAnother) {
+    for (int step = 1; step <= 9; ++step) {
+        const GuideInfo* row = GuideInfo::GetInfoById(step);
+        ASSERT_NE(row, nullptr) << step;
+        EXPECT_EQ(GuideInfo::GetInfoById(row->next), nullptr) << "step " << step << " must end the guide";
+        EXPECT_FALSE(row->target.empty()) << step;
+    }
+    const std::map<int, std::string> pieces{
+        {1, "62_0"}, {9, "62_1"}, {6, "1001_0"}, {7, "1002_0"}, {8, "1003_0"}};
+    for (const auto& [step, target] : pieces) EXPECT_EQ(GuideInfo::GetInfoById(step)->target, target) << step;
+    std::set<std::string> buttons;
+    for (int step = 2; step <= 5; ++step) buttons.insert(GuideInfo::GetInfoById(step)->target);
+    EXPECT_EQ(buttons.size(), 4u) << "each prop step names its own button";
+}
+
+TEST_F(PanelGuideTest, AWidgetStepFramesItsButtonAndOnlyItTakesTouches) {
+    SceneObject& tips = AddButton("BtnTips", {200, -760}, LayerControl::LayerGameUI.Get());
+    AddButton("BtnPause", {-420, 860}, LayerControl::LayerWindowUI.Get());
+    MessageProbe shown("TestGuideShown");
+    PanelGuide& guide = Open(3);
+    EXPECT_TRUE(Data::i()->IsGuideNow);
+    EXPECT_EQ(guide.m_info, GuideInfo::GetInfoById(3));
+    EXPECT_EQ(guide.m_rect->Size(), guide.m_info->size);
+    const Rect window = Window(guide);
+    const auto target = tips.GetComponent<RectLayout>()->WorldCorners();
+    const Vec2 centre = (target[0] + target[2]) * 0.5f;
+    EXPECT_NEAR(window.x + window.width / 2, centre.x, 1);
+    EXPECT_NEAR(window.y + window.height / 2, centre.y, 1);
+    EXPECT_EQ(guide.des->text, guide.m_info->des);
+
+    game.Tap(*game.GetWorld().Find("BtnPause"));
+    EXPECT_TRUE(clicked.empty()) << "the mask keeps the pause button from being pressed";
+    game.Tap(tips);
+    EXPECT_EQ(clicked, std::vector<std::string>{"BtnTips"});
+}
+
+TEST_F(PanelGuideTest, AWidgetStepWithoutItsButtonChangesNothing) {
+    PanelGuide& guide = Open(4);
+    EXPECT_EQ(log.Count("指令找不到目标BtnBack"), 1);
+    EXPECT_TRUE(guide.Object().ActiveSelf());
+    EXPECT_EQ(guide.des->text, "");
+}
+
+TEST_F(PanelGuideTest, AWrongKeyKeepsTheStepAndNoKeyEndsTheGuide) {
+    AddButton("BtnTips", {200, -760}, LayerControl::LayerGameUI.Get());
+    PanelGuide& guide = Open(3);
+    DispathMethod::dispathEvent(PanelGuide::EventNext, std::string("not the key"));
+    game.Run();
+    EXPECT_TRUE(PanelGuide::Ins);
+    EXPECT_EQ(guide.m_info, GuideInfo::GetInfoById(3));
+    DispathMethod::dispathEvent(PanelGuide::EventNext);
+    game.Run();
+    EXPECT_FALSE(PanelGuide::Ins);
+    EXPECT_FALSE(Data::i()->IsGuideNow);
+    EXPECT_TRUE(game.GetWorld().FindAll<PanelGuide>().empty());
+}
+
+TEST_F(PanelGuideTest, AStepWithoutARowEndsTheGuide) {
+    Open(42);
+    EXPECT_FALSE(PanelGuide::Ins);
+    EXPECT_FALSE(Data::i()->IsGuideNow);
+}
+
+TEST_F(PanelGuideTest, OnAWideScreenTheDragWindowCoversTheWholeBoxAndTheHole) {
+    Data& data = *Data::i();
+    data.m_gameWidth = 12;  // wider than 9:16
+    data.m_gameHeight = 21;
+    data.Max_x = data.m_gameWidth * 0.5f - 0.4f;
+    data.Max_z = 6.7f;
+    const float far = data.Max_x - data.MaxBody;  // the farthest a piece lies from the middle
+    for (const float x : {-far, far}) {
+        for (const float z : {-data.Max_z, data.Max_z}) {
+            SceneObject& piece = AddPiece("62_0", x, z);
+            PanelGuide& guide = Open(1);
+            const Vec2 size = guide.m_rect->Size();
+            const Vec3 at = Commonfun::GetUIPostionByGamePos({x, z, 0});
+            EXPECT_LE(std::abs(at.x), size.x / 2) << x << " " << z;
+            EXPECT_LE(std::abs(at.y), size.y / 2) << x << " " << z;
+            World::Current().Destroy(guide.Object());
+            World::Current().Destroy(piece);
+            game.Run();
+        }
+    }
+}
+
+TEST_F(PanelGuideTest, TheFirstDragStepPutsItsTextAtTheMarkedPlace) {
+    AddPiece("62_0", 0, 0);
+    SceneObject& mark = game.GetWorld().CreateObject("guidetargetPos", LayerControl::Overlay.Get());
+    mark.GetTransform().SetLocalPosition({0, 0, 0});
+    game.Run();
+    mark.GetTransform().SetPosition({300, 700, 0});
+    PanelGuide& guide = Open(1);
+    const Vec3 text = guide.desPos->GetTransform().Position();
+    EXPECT_NEAR(text.x, 300, 1);
+    EXPECT_NEAR(text.y, 700, 1);
+    EXPECT_TRUE(guide._objJt->ActiveSelf());
+}
+
+TEST_F(PanelGuideTest, TheFingerSlidesFromThePieceAndStartsAgainFromWhereItLies) {
+    Data& data = *Data::i();
+    data.m_gameWidth = 8.6f;
+    data.m_gameHeight = 19;
+    data.Max_z = 5.7f;
+    SceneObject& piece = AddPiece("1001_0", 1, 2);
+    PanelGuide& guide = Open(6);
+    SceneObject& finger = guide.m_finger->Object();
+    const Vec3 start = dialogs::LocalOf(finger);
+    EXPECT_NEAR(start.x, Commonfun::GetUIPostionByGamePos({1, 2, 0}).x + 50, 1);
+    EXPECT_TRUE(finger.ActiveSelf());
+    game.RunFor(0.9);
+    EXPECT_NEAR(dialogs::LocalOf(finger).y, start.y, 1) << "it waits a second over the piece first";
+
+    piece.GetTransform().SetPosition({-1, 1.6f, 2});
+    // Without the hole in place the slide is short; the cycle then comes back to the piece.
+    game.RunFor(3);
+    EXPECT_NEAR(dialogs::LocalOf(finger).x, Commonfun::GetUIPostionByGamePos({-1, 2, 0}).x + 50, 1);
+}
+
+}  // namespace
+}  // namespace velmora

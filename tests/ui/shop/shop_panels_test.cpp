@@ -1,0 +1,380 @@
+// The shop page and window, their three kinds of cell, the two top-up dialogs and the offer panel,
+// driven through their handlers over the built content.
+
+#include <gtest/gtest.h>
+
+#include "content/settings/settings_assets.h"
+#include "content/tables/ShopInfo.h"
+#include "tests/ui/shop/shop_fixture.h"
+#include "ui/shop/panel_life.h"
+#include "ui/shop/panel_purchase_items.h"
+#include "ui/shop/panel_shop.h"
+#include "ui/shop/panel_special_packages.h"
+#include "ui/shop/shop_cells.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kNow = 1'000'000;
+// The shop table's rows that these tests buy.
+constexpr int kGold1000 = 1;
+constexpr int kStarterPack = 4;  // gold 2000, two of each prop, once only
+constexpr int kFlashSale = 6;    // shown 86400 s in every 259200 s
+
+class ShopTest : public PanelTest {
+protected:
+    ShopTest() {
+        *NetworkTime::TimeStart = kNow;
+        LocalData::SetLaunchTime(kNow - 3600);
+        LocalData::SetGold(0);
+    }
+
+    template <class T>
+    static int Live() {
+        return static_cast<int>(World::Current().FindAll<T>().size());
+    }
+    static ShopInfoInfo* Row(int id) { return ShopInfoInfo::GetInfoById(id); }
+    template <class T>
+    static T* CellOf(int row) {
+        for (T* cell : World::Current().FindAll<T>())
+            if (cell->m_Info && cell->m_Info->m_Id == row) return cell;
+        return nullptr;
+    }
+    // Shows the messages of that name as a count.
+    int* Heard(const std::string& message) {
+        auto count = std::make_shared<int>(0);
+        counts_.push_back(count);
+        DispathMethod::registerEvent(message, [count](const std::any&) { ++*count; });
+        return count.get();
+    }
+
+    std::vector<std::shared_ptr<int>> counts_;
+};
+
+TEST_F(ShopTest, ThePageListsEachShownOfferOnceAsItsKindOfCell) {
+    const struct {
+        int launchAgo;     // seconds since the first launch
+        int starterTaken;  // grants of the once-only pack so far
+        int coins, gifts, limited;
+    } cases[] = {
+        {3600, 0, 3, 2, 1},         // inside the flash sale's window
+        {90000, 0, 3, 2, 0},        // in its pause
+        {259200 + 60, 0, 3, 2, 1},  // inside its next window
+        {3600, 1, 3, 1, 1},         // the once-only pack is used up
+    };
+    for (const auto& c : cases) {
+        LocalData::SetLaunchTime(kNow - c.launchAgo);
+        Row(kStarterPack)->Setpurchased(c.starterTaken);
+        PanelShop* shop = PanelShop::Create(LayerControl::LayerGameUI.Get());
+        shop->SetInit(ShopType::Main);
+        EXPECT_EQ(Live<ItemShopcoins>(), c.coins) << c.launchAgo;
+        EXPECT_EQ(Live<ItemShopnormalGift>(), c.gifts) << c.launchAgo;
+        EXPECT_EQ(Live<ItemShoplimitedGift>(), c.limited) << c.launchAgo;
+        EXPECT_FALSE(shop->m_Close->ActiveSelf()) << "the page has no close button";
+        World::Current().Destroy(shop->Object());
+        Frame();
+    }
+    PanelShop* window = PanelShop::Create(LayerControl::LayerWindowUI.Get());
+    window->SetInit(ShopType::Game);
+    EXPECT_TRUE(window->m_Close->ActiveSelf());
+    EXPECT_EQ(window->m_SVSize->sizeDelta, (Vec2{1080, -300}));
+}
+
+TEST_F(ShopTest, CellsShowTheirGoodsAndALimitedOneGoesWhenItsWindowEnds) {
+    LocalData::SetLaunchTime(kNow - 86400 + 3);  // three seconds of the flash sale left
+    PanelShop::Create(LayerControl::LayerGameUI.Get())->SetInit(ShopType::Main);
+    Frame();
+
+    EXPECT_EQ(CellOf<ItemShopcoins>(kGold1000)->iconText->text, "x1000");
+    ItemShopnormalGift* starter = CellOf<ItemShopnormalGift>(kStarterPack);
+    EXPECT_EQ(starter->titleText->text, "Starter Pack");
+    EXPECT_TRUE(starter->mosedes->Object().Parent()->ActiveSelf()) << "its badge";
+    EXPECT_EQ(starter->m_TMPros[3]->text, "x2") << "a normal gift shows the freeze prop";
+    EXPECT_FALSE(starter->lifeLimitObj->ActiveSelf());
+    EXPECT_TRUE(CellOf<ItemShopnormalGift>(5)->lifeLimitObj->ActiveSelf()) << "the energy pack's marker";
+    EXPECT_FALSE(CellOf<ItemShopnormalGift>(5)->mosedes->Object().Parent()->ActiveSelf());
+
+    ItemShoplimitedGift* flash = CellOf<ItemShoplimitedGift>(kFlashSale);
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->m_TMPros[2]->text, "x5") << "gold, hint and magnet; no slot for freeze";
+    EXPECT_EQ(flash->m_images[2]->sprite.name, "icon_prop2");
+    Run(1.1);
+    EXPECT_EQ(flash->limitTimeText->text, "00:00:01");
+    Run(2.2);
+    EXPECT_EQ(Live<ItemShoplimitedGift>(), 0);
+}
+
+TEST_F(ShopTest, EachKindOfCellGrantsItsOfferAndAUsedUpOfferGrantsNothingMore) {
+    PanelShop* shop = PanelShop::Create(LayerControl::LayerGameUI.Get());
+    shop->SetInit(ShopType::Main);
+    int* paid = Heard("ShopPaySucc");
+
+    CellOf<ItemShopcoins>(kGold1000)->Btn_Pay();
+    EXPECT_EQ(Game().Gold(), 1000);
+    EXPECT_TRUE(ToastShown("Purchase successful!"));
+    EXPECT_TRUE(shop->m_hasPay);
+
+    LocalData::SetProp3(0);
+    CellOf<ItemShoplimitedGift>(kFlashSale)->Btn_Pay();
+    EXPECT_EQ(Game().Gold(), 6000);
+    EXPECT_EQ(Game().Prop3(), 5);
+
+    // The once-only pack shown twice: the second cell must not grant it again.
+    ItemShopnormalGift* twin = ItemShopnormalGift::Create(shop->m_parent.Get());
+    twin->SetInit(Row(kStarterPack));
+    CellOf<ItemShopnormalGift>(kStarterPack)->Btn_Pay();
+    Frame();
+    EXPECT_EQ(Game().Gold(), 8000);
+    EXPECT_TRUE(Row(kStarterPack)->BuyHide());
+    ASSERT_EQ(Live<ItemShopnormalGift>(), 2) << "the taken cell went";
+    ItemShopnormalGift* other = CellOf<ItemShopnormalGift>(kStarterPack);
+    ASSERT_EQ(other, twin);
+    Run(1.1);
+    twin->Btn_Pay();
+    EXPECT_EQ(Game().Gold(), 8000);
+    EXPECT_EQ(Row(kStarterPack)->purchased(), 1);
+    EXPECT_EQ(*paid, 3);
+}
+
+TEST_F(ShopTest, AGetButtonIgnoresPressesForASecond) {
+    PanelShop::Create(LayerControl::LayerGameUI.Get())->SetInit(ShopType::Main);
+    ItemShopcoins* cell = CellOf<ItemShopcoins>(kGold1000);
+    cell->Btn_Pay();
+    cell->Btn_Pay();
+    Run(0.9);
+    cell->Btn_Pay();
+    EXPECT_EQ(Game().Gold(), 1000);
+    Run(0.2);
+    cell->Btn_Pay();
+    EXPECT_EQ(Game().Gold(), 2000);
+}
+
+TEST_F(ShopTest, TheWindowsCloseButtonClosesItOnce) {
+    PanelShop* window = PanelShop::Create(LayerControl::LayerWindowUI.Get());
+    window->SetInit(ShopType::Game);
+    window->Btn_Close();
+    window->Btn_Close();
+    EXPECT_TRUE(window->IsClosing());
+    Run(0.4);
+    EXPECT_EQ(Live<PanelShop>(), 0);
+    EXPECT_EQ(Live<ItemShopcoins>(), 0);
+}
+
+class PropTopUpTest : public ShopTest {};
+
+TEST_F(PropTopUpTest, GoldBuysThreeAtTheShownCostOfEachProp) {
+    const ConfigOther& config = *ConfigOther::i();
+    const struct {
+        BuyType type;
+        int cost;
+        const char* icon;
+        int (*stock)();
+        int pack;
+    } cases[] = {
+        {BuyType::Tips, config.m_prop1Gold, "item_gamemain_1", [] { return Game().Prop1(); }, 10},
+        {BuyType::Back, config.m_prop2Gold, "item_gamemain_2", [] { return Game().Prop2(); }, 11},
+        {BuyType::Prop3, config.m_prop3Gold, "item_gamemain_3", [] { return Game().Prop3(); }, 12},
+    };
+    for (const auto& c : cases) {
+        LocalData::SetGold(c.cost);
+        const int before = c.stock();
+        PanelPurchaseItems* panel = PanelPurchaseItems::Create();
+        panel->SetInit(c.type);
+        EXPECT_EQ(panel->_txtGold->text, std::to_string(c.cost));
+        EXPECT_EQ(panel->m_Icon->sprite.name, c.icon);
+        EXPECT_EQ(panel->_listShop[0]->m_Info->m_Id, c.pack);
+        EXPECT_TRUE(Game().IsPausePanelOn);
+        panel->Btn_Gold();
+        panel->CoolingGold();  // a second tap while it fades
+        EXPECT_EQ(Game().Gold(), 0);
+        EXPECT_EQ(c.stock(), before + 3);
+        EXPECT_TRUE(Game().LayerHasAward);
+        EXPECT_TRUE(panel->IsClosing());
+        Run(0.4);
+        EXPECT_EQ(Live<PanelPurchaseItems>(), 0);
+        EXPECT_FALSE(Game().IsPausePanelOn);
+    }
+}
+
+TEST_F(PropTopUpTest, TooLittleGoldOpensTheShopWindowOverTheDialog) {
+    LocalData::SetGold(ConfigOther::i()->m_prop2Gold - 1);
+    PanelPurchaseItems* panel = PanelPurchaseItems::Create();
+    panel->SetInit(BuyType::Back);
+    panel->Btn_Gold();
+    EXPECT_EQ(Game().Gold(), ConfigOther::i()->m_prop2Gold - 1);
+    EXPECT_EQ(Live<PanelShop>(), 1);
+    EXPECT_TRUE(World::Current().FindAll<PanelShop>()[0]->m_Close->ActiveSelf());
+    EXPECT_FALSE(panel->IsClosing());
+    EXPECT_FALSE(Game().LayerHasAward);
+}
+
+TEST_F(PropTopUpTest, TheComboPausesWhileItIsOpenAndAPackTakenInsideCounts) {
+    int* paused = Heard("ItemComboEventPause");
+    int* resumed = Heard("ItemComboEventResume");
+    PanelPurchaseItems* panel = PanelPurchaseItems::Create();
+    panel->SetInit(BuyType::Tips);
+    EXPECT_EQ(*paused, 1);
+    EXPECT_FALSE(Game().LayerHasAward);
+    const int hints = Game().Prop1();
+    panel->_listShop[0]->Btn_Pay();
+    EXPECT_EQ(Game().Prop1(), hints + 3);
+    EXPECT_TRUE(Game().LayerHasAward);
+    panel->Btn_Close();
+    Run(0.4);
+    EXPECT_EQ(*resumed, 1);
+}
+
+TEST_F(PropTopUpTest, VideosGrantOnlyWhenWatchedAndOnlyOnce) {
+    PanelPurchaseItems* panel = PanelPurchaseItems::Create();
+    panel->SetInit(BuyType::Prop3);
+    panel->Btn_Ads();
+    EXPECT_TRUE(ToastShown("No video is ready, try again later."));
+
+    Ads();
+    const int stock = Game().Prop3();
+    panel->Btn_Ads();
+    FinishVideo(false);
+    EXPECT_EQ(Game().Prop3(), stock);
+    EXPECT_FALSE(panel->IsClosing()) << "a video not watched leaves the dialog open";
+
+    Run(0.7);
+    panel->Btn_Ads();
+    FinishVideo(true);
+    EXPECT_EQ(Game().Prop3(), stock + 1);
+    EXPECT_TRUE(ToastShown("Reward received!"));
+    EXPECT_TRUE(Game().LayerHasAward);
+    panel->AdCallBack(AdResult::Succ);
+    EXPECT_EQ(Game().Prop3(), stock + 1) << "a closing dialog grants nothing more";
+}
+
+TEST_F(PropTopUpTest, TheGoldVideoPaysAHundredUntilItsUsesRunOut) {
+    Ads();
+    LocalData::SetGoldAds(1);
+    PanelPurchaseItems* panel = PanelPurchaseItems::Create();
+    panel->SetInit(BuyType::Tips);
+    EXPECT_EQ(panel->m_AdCount->text, "1");
+    panel->Btn_AdsGold();
+    FinishVideo(true);
+    EXPECT_EQ(Game().Gold(), 100);
+    EXPECT_EQ(LocalData::GoldAds(), 0);
+    Run(0.4);
+
+    PanelPurchaseItems* again = PanelPurchaseItems::Create();
+    again->SetInit(BuyType::Tips);
+    again->Btn_AdsGold();
+    EXPECT_EQ(Ads().Card(AdFormat::Rewarded), nullptr) << "no video once the uses ran out";
+}
+
+class EnergyTopUpTest : public ShopTest {};
+
+TEST_F(EnergyTopUpTest, FiveEnergyForExactly600Gold) {
+    const struct {
+        int gold;
+        int goldAfter;
+        int energyGain;
+        bool shopOpens;
+    } cases[] = {{600, 0, 5, false}, {599, 599, 0, true}, {1000, 400, 5, false}};
+    for (const auto& c : cases) {
+        LocalData::SetGold(c.gold);
+        LocalData::Setpower(0);
+        Panellife* panel = Panellife::Create();
+        panel->SetInit();
+        panel->Btn_Gold();
+        if (!c.shopOpens) panel->CoolingGold();  // a second tap while it fades
+        EXPECT_EQ(Game().Gold(), c.goldAfter) << c.gold;
+        EXPECT_EQ(Game().Power(), c.energyGain) << c.gold;
+        EXPECT_EQ(Live<PanelShop>(), c.shopOpens ? 1 : 0) << c.gold;
+        EXPECT_EQ(Game().LayerHasAward, !c.shopOpens);
+        for (PanelShop* shop : World::Current().FindAll<PanelShop>())
+            World::Current().Destroy(shop->Object());
+        World::Current().Destroy(panel->Object());
+        Frame();
+    }
+}
+
+TEST_F(EnergyTopUpTest, OneEnergyForAWatchedVideo) {
+    LocalData::Setpower(0);
+    Panellife* panel = Panellife::Create();
+    panel->SetInit();
+    panel->Btn_Ad();
+    EXPECT_TRUE(ToastShown("No video is ready, try again later."));
+    Ads();
+    panel->Btn_Ad();
+    FinishVideo(true);
+    EXPECT_EQ(Game().Power(), 1);
+    EXPECT_TRUE(ToastShown("Reward received!"));
+    EXPECT_TRUE(Game().LayerHasAward);
+    EXPECT_TRUE(panel->IsClosing());
+}
+
+TEST_F(EnergyTopUpTest, ItsPackCellGrantsAndCounts) {
+    Panellife* panel = Panellife::Create();
+    panel->SetInit();
+    ItemShopcoins* pack = panel->_listShop[0].Get();
+    EXPECT_FALSE(pack->m_isInShop);
+    EXPECT_EQ(pack->iconText->text, "30m") << "the infinite-energy span";
+    pack->Btn_Pay();
+    EXPECT_EQ(LocalData::InfinitePower(), 1800);
+    EXPECT_TRUE(Game().LayerHasAward);
+    panel->Btn_Close();
+    panel->Btn_Close();
+    Run(0.4);
+    EXPECT_EQ(Live<Panellife>(), 0);
+}
+
+class OfferPanelTest : public ShopTest {
+protected:
+    PanelSpecialPackages* Open(int point, int pack) {
+        LocalData::SetInt("GTX_GIFT_" + std::to_string(point) + "_GIFT_REAL_ID", pack);
+        PanelSpecialPackages* panel = PanelSpecialPackages::Create(LayerControl::LayerWindowUI.Get());
+        panel->SetInit(point);
+        return panel;
+    }
+};
+
+TEST_F(OfferPanelTest, ShowsThePackOfThePointAndGrantsItOnce) {
+    PanelSpecialPackages* panel = Open(2, 4);  // three props
+    EXPECT_EQ(PanelSpecialPackages::i.Get(), panel);
+    EXPECT_TRUE(Game().IsSpePanelOn);
+    EXPECT_EQ(panel->txtTitle->text, "Prop Pack");
+    EXPECT_EQ(panel->txtPop->text, "Props\nfor\nhard\nlevels");
+    EXPECT_EQ(panel->imgBg->sprite.name, "resSpecialpackagesBg3");
+    int shown = 0;
+    for (const auto& view : panel->_listItem) shown += view->Object().ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(panel->_listItem[2]->_txtCount->text, "x3");
+
+    int* succ = Heard("EventGiftSucc");
+    const int hints = Game().Prop1();
+    panel->BuyClick();
+    Run(1.1);
+    panel->BuyClick();
+    EXPECT_EQ(Game().Prop1(), hints + 3);
+    EXPECT_EQ(*succ, 1);
+    EXPECT_TRUE(panel->m_hasPay);
+    Run(0.4);
+    EXPECT_FALSE(Game().IsSpePanelOn);
+}
+
+TEST_F(OfferPanelTest, AtAFailedLevelAGrantedPackPaysTheContinueWhenGoldAllows) {
+    const struct {
+        int gold;
+        bool buy;
+        int goldAfter;
+    } cases[] = {{1500, true, 1000}, {200, true, 700}, {1500, false, 1500}};
+    for (const auto& c : cases) {
+        LocalData::SetGold(c.gold);
+        PanelSpecialPackages* panel = Open(6, 5);  // the energy pack, with 500 gold
+        if (c.buy) {
+            panel->BuyClick();
+        } else {
+            panel->Btn_Close();
+        }
+        Run(1.1);
+        EXPECT_EQ(Live<PanelSpecialPackages>(), 0);
+        EXPECT_EQ(Game().Gold(), c.goldAfter) << c.gold << " " << c.buy;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
