@@ -3,6 +3,7 @@
 #include "content/catalogue/load_addressables.h"
 #include "content/clock/count_down.h"
 #include "content/clock/network_time.h"
+#include "content/update/update_components.h"
 #include "core/component/core_components.h"
 #include "core/timing/delay_function.h"
 #include "core/timing/delayed_removal.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
     RegisterComponent<AsynchAddressables>("AsynchAddressables");
     RegisterComponent<CountDown>("CountDown");
     RegisterComponent<TimeSystem>("TimeSystem");
+    RegisterUpdateComponents();
     RegisterPlatformComponents();
     RegisterLevelComponents();
     RegisterFieldComponents();
