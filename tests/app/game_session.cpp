@@ -47,7 +47,7 @@ GameSession::GameSession(Settings settings) {
     engineSettings.safeArea = settings.safeArea;
     engineSettings.dataFolder = dataFolder_;
     engine_ = std::make_unique<Engine>(std::move(engineSettings));
-    drawing_ = settings.renderer != nullptr;
+    hasRenderer_ = drawing_ = settings.renderer != nullptr;
     AddStandardModules(*engine_, {.contentFolder = VELMORA_BUILT_CONTENT,
                                   .dataFolder = dataFolder_,
                                   .audio = AudioOutput::None,
@@ -100,6 +100,25 @@ void GameSession::Inject(int kind, Vec2 at) {
     engine_->RunFrame(drawing_);
 }
 
+void GameSession::InjectKey(int key) {
+    InputModule* input = engine_->Module<InputModule>();
+    clock_->Advance(kFrame);
+    input->PrepareFrame(clock_->Seconds());
+    input->State().InjectKey(static_cast<Key>(key));
+    engine_->RunFrame(drawing_);
+}
+
+void GameSession::Type(std::string_view text, bool enter) {
+    for (const char letter : text) {
+        if (letter == ' ') {
+            InjectKey(static_cast<int>(Key::Space));
+        } else if (letter >= 'a' && letter <= 'z') {
+            InjectKey(static_cast<int>(Key::A) + (letter - 'a'));
+        }
+    }
+    if (enter) InjectKey(static_cast<int>(Key::Return));
+}
+
 void GameSession::Press(Vec2 at) {
     Inject(static_cast<int>(PointerKind::Down), at);
 }
@@ -119,7 +138,8 @@ void GameSession::Tap(Vec2 at) {
 
 void GameSession::Drag(Vec2 from, Vec2 to, int frames) {
     Press(from);
-    for (int i = 1; i <= frames; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+    for (int i = 1; i <= frames; ++i)
+        MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
     Release(to);
 }
 

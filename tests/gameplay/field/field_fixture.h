@@ -12,24 +12,19 @@
 #include "content/tables/sheet_table.h"
 #include "core/component/core_components.h"
 #include "core/timing/delay_function.h"
-#include "core/transitions/animation_starters.h"
 #include "engine/graphics/scene_graphics.h"
 #include "engine/host/input_module.h"
 #include "engine/host/standard_modules.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
-#include "gameplay/bars/bars_components.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/door3d.h"
-#include "gameplay/field/field_components.h"
 #include "gameplay/field/game3d.h"
+#include "gameplay/game_components.h"
 #include "gameplay/level/data.h"
-#include "gameplay/level/level_components.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_engine.h"
-#include "ui/dialogs/dialog_components.h"
-#include "ui/ui_components.h"
 
 namespace velmora {
 
@@ -54,14 +49,8 @@ protected:
                                           .text = renderer ? nullptr : std::make_unique<NoFieldText>()});
         RegisterEngineComponents();
         RegisterCoreComponents();
-        RegisterTransitionComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
-        RegisterLevelComponents();
-        RegisterFieldComponents();
-        RegisterBarsComponents();
-        RegisterComponent<Data>("Data");
-        RegisterInterfaceComponents();
-        RegisterDialogComponents();
+        RegisterGameComponents();
         InstallCatalogueSources();
         *sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {
             const std::shared_ptr<const ScriptableObject> asset = LoadManager::LoadScriptableObjec(name);

@@ -23,6 +23,7 @@
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/rect_layout.h"
+#include "gameplay/game_components.h"
 #include "gameplay/level/data.h"
 #include "platform/ads/advertising.h"
 #include "platform/platform_components.h"
@@ -85,7 +86,7 @@ public:
         RegisterTransitionComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
         RegisterPlatformComponents();
-        RegisterDialogComponents();
+        RegisterGameComponents();
         AddLocalPlatform(engine.Get(), data.Path());
         InstallCatalogueSources();
         DataFolder::SetPath(data.Path().string());
