@@ -35,7 +35,8 @@ TEST_F(TemplateButtonsTest, TheEnergyDialogsButtonsAndItsPackCell) {
     Panellife* life = Panellife::Create();
     life->SetInit();
     Click(*life, "Frame/Packs/Cell1/Btn_Get");
-    EXPECT_EQ(LocalData::InfinitePower(), 1800);
+    const int infiniteUntil = LocalData::InfinitePower();
+    EXPECT_NEAR(infiniteUntil - NetworkTime::Now(), 1800, 1);
     EXPECT_TRUE(Game().LayerHasAward);
     Run(1.05);
     EXPECT_FALSE(life->IsClosing()) << "a pack taken inside leaves the dialog open";
@@ -43,7 +44,7 @@ TEST_F(TemplateButtonsTest, TheEnergyDialogsButtonsAndItsPackCell) {
     EXPECT_EQ(Game().Gold(), 4400);
     EXPECT_EQ(Game().Power(), 5);
     Click(*life, "Frame/Packs/Cell1/Btn_Get");
-    EXPECT_EQ(LocalData::InfinitePower(), 1800) << "a closing dialog's cells grant nothing more";
+    EXPECT_EQ(LocalData::InfinitePower(), infiniteUntil) << "a closing dialog's cells grant nothing more";
     Run(0.3);
     EXPECT_TRUE(World::Current().FindAll<Panellife>().empty());
 }

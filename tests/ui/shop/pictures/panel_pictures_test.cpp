@@ -110,7 +110,7 @@ TEST_P(PanelPicturesTest, TopUps) {
 }
 
 TEST_P(PanelPicturesTest, SpecialPack) {
-    LocalData::SetInt("GTX_GIFT_2_GIFT_REAL_ID", 4);
+    Game().SetGiftInfoById(2, "GIFT_REAL_ID", 4);
     PanelSpecialPackages::Create(LayerControl::LayerWindowUI.Get())->SetInit(2);
     Shoot("panel_special_packages");
 }
