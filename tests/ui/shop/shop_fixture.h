@@ -23,10 +23,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
-#include "gameplay/bars/bars_components.h"
-#include "gameplay/field/field_components.h"
 #include "gameplay/level/data.h"
-#include "gameplay/level/level_components.h"
 #include "platform/ads/advertising.h"
 #include "platform/ads/local_ad_network.h"
 #include "platform/platform_components.h"
@@ -34,9 +31,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_engine.h"
-#include "ui/dialogs/dialog_components.h"
-#include "ui/shop/shop_components.h"
-#include "ui/ui_components.h"
+#include "gameplay/game_components.h"
 
 namespace velmora {
 
@@ -55,13 +50,7 @@ protected:
         RegisterTransitionComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
         RegisterPlatformComponents();
-        RegisterLevelComponents();
-        RegisterFieldComponents();
-        RegisterBarsComponents();
-        RegisterComponent<Data>("Data");
-        RegisterInterfaceComponents();
-        RegisterShopComponents();
-        RegisterDialogComponents();
+        RegisterGameComponents();
         AddLocalPlatform(engine_.Get(), data_.Path());
         InstallCatalogueSources();
         DataFolder::SetPath(data_.Path().string());
