@@ -119,6 +119,12 @@ public:
     static void ShowBanner();
     static void LoopBarRemoveItem() {}
 
+    // Grants a shop offer: toast, "ShopPaySucc", the offer's counter, and its goods; `cell` goes once
+    // the offer is used up.
+    static void PaySucceed(SceneObject* cell, ShopInfoInfo* info, const std::string& id,
+                           const std::string& location);
+    // Grants a special pack: toast, "ShopPaySucc" and its goods.
+    static void PayGiftSuccess(SceneObject* panel, SpecialPackInfo* info, const std::string& id);
 };
 
 // Records the moment of the latest ad request; nothing reads it.
