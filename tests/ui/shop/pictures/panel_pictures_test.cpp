@@ -141,7 +141,11 @@ TEST_P(PanelPicturesTest, SkinUnlock) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PanelPicturesTest,
                          testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2520},
-                                         ScreenSize{1440, 1920}));
+                                         ScreenSize{1440, 1920}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace velmora
