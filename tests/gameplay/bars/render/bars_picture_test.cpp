@@ -15,6 +15,7 @@
 #include "core/layers/layer_control.h"
 #include "core/layers/message_channels.h"
 #include "core/timing/delay_function.h"
+#include "core/transitions/animation_starters.h"
 #include "engine/graphics/render_module.h"
 #include "engine/host/standard_modules.h"
 #include "engine/render/renderer.h"
@@ -26,9 +27,16 @@
 #include "gameplay/bars/item_fly_star.h"
 #include "gameplay/bars/item_ice_buff.h"
 #include "gameplay/bars/item_top_bar.h"
+#include "gameplay/field/field_components.h"
 #include "gameplay/level/data.h"
+#include "gameplay/level/level_components.h"
+#include "platform/ads/advertising.h"
+#include "platform/platform_components.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
+#include "ui/dialogs/dialog_components.h"
+#include "ui/shop/shop_components.h"
+#include "ui/ui_components.h"
 
 namespace velmora {
 namespace {
@@ -54,8 +62,16 @@ protected:
                                      .renderer = renderer.get()});
         RegisterEngineComponents();
         RegisterCoreComponents();
+        RegisterTransitionComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
+        RegisterFieldComponents();
+        RegisterLevelComponents();
         RegisterBarsComponents();
+        RegisterDialogComponents();
+        RegisterShopComponents();
+        RegisterInterfaceComponents();
+        RegisterPlatformComponents();
+        AddLocalPlatform(*engine, data.Path());
         InstallCatalogueSources();
         *sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {
             const std::shared_ptr<const ScriptableObject> asset = LoadManager::LoadScriptableObjec(name);
@@ -63,6 +79,7 @@ protected:
             return asset->text;
         };
         DelayFunction::i();
+        engine->GetWorld().CreateObject("Ads").AddComponent<AdmobManager>();
         BuildScreen();
     }
 
