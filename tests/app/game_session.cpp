@@ -47,7 +47,7 @@ GameSession::GameSession(Settings settings) {
     engineSettings.safeArea = settings.safeArea;
     engineSettings.dataFolder = dataFolder_;
     engine_ = std::make_unique<Engine>(std::move(engineSettings));
-    drawing_ = settings.renderer != nullptr;
+    hasRenderer_ = drawing_ = settings.renderer != nullptr;
     AddStandardModules(*engine_, {.contentFolder = VELMORA_BUILT_CONTENT,
                                   .dataFolder = dataFolder_,
                                   .audio = AudioOutput::None,
@@ -98,6 +98,25 @@ void GameSession::Inject(int kind, Vec2 at) {
     input->PrepareFrame(clock_->Seconds());
     input->State().InjectPointer(static_cast<PointerKind>(kind), at);
     engine_->RunFrame(drawing_);
+}
+
+void GameSession::InjectKey(int key) {
+    InputModule* input = engine_->Module<InputModule>();
+    clock_->Advance(kFrame);
+    input->PrepareFrame(clock_->Seconds());
+    input->State().InjectKey(static_cast<Key>(key));
+    engine_->RunFrame(drawing_);
+}
+
+void GameSession::Type(std::string_view text, bool enter) {
+    for (const char letter : text) {
+        if (letter == ' ') {
+            InjectKey(static_cast<int>(Key::Space));
+        } else if (letter >= 'a' && letter <= 'z') {
+            InjectKey(static_cast<int>(Key::A) + (letter - 'a'));
+        }
+    }
+    if (enter) InjectKey(static_cast<int>(Key::Return));
 }
 
 void GameSession::Press(Vec2 at) {

@@ -38,6 +38,8 @@ public:
 
     // Frames of 1/60 s.
     void Step(int frames = 1);
+    // With a renderer, whether frames are drawn (they are from the start).
+    void SetDrawing(bool drawing) { drawing_ = drawing && hasRenderer_; }
     void RunFor(double seconds);
 
     // The first active object of that name, or "/"-separated path from one, anywhere in the scene.
@@ -59,14 +61,18 @@ public:
     void Tap(const SceneObject& element) { Tap(ScreenPosition(element)); }
     // Presses at `from`, moves to `to` in `frames` even steps, and releases there.
     void Drag(Vec2 from, Vec2 to, int frames = 12);
+    // Types the letters and spaces of `text` (one key a frame), then Return when `enter`.
+    void Type(std::string_view text, bool enter = true);
 
 private:
     void Inject(int kind, Vec2 at);
+    void InjectKey(int key);
 
     std::unique_ptr<TempFolder> ownFolder_;
     std::filesystem::path dataFolder_;
     ManualClock* clock_ = nullptr;
     std::unique_ptr<Engine> engine_;
+    bool hasRenderer_ = false;
     bool drawing_ = false;
 };
 

@@ -42,10 +42,15 @@ protected:
         if (size.notch > 0)
             settings.safeArea = {0, 0, static_cast<float>(size.width), static_cast<float>(size.height - size.notch)};
         game = std::make_unique<GameSession>(settings);
+        game->SetDrawing(false);
     }
     void TearDown() override { game.reset(); }
 
+    // Draws one frame and writes it.
     void Shoot(const std::string& name) {
+        game->SetDrawing(true);
+        game->Step();
+        game->SetDrawing(false);
         const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "screens";
         std::filesystem::create_directories(folder);
         WritePng(folder / (name + "_" + GetParam().Name() + ".png"), renderer->ReadPixels());

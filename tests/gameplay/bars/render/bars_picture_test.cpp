@@ -10,33 +10,26 @@
 #include "content/catalogue/load_manager.h"
 #include "content/settings/settings_assets.h"
 #include "content/tables/sheet_table.h"
-#include "core/component/core_components.h"
 #include "core/events/message_dispatcher.h"
 #include "core/layers/layer_control.h"
 #include "core/layers/message_channels.h"
 #include "core/timing/delay_function.h"
-#include "core/transitions/animation_starters.h"
 #include "engine/graphics/render_module.h"
 #include "engine/host/standard_modules.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/window/window.h"
-#include "gameplay/bars/bars_components.h"
 #include "gameplay/bars/item_bottom_bar.h"
 #include "gameplay/bars/item_fly_star.h"
 #include "gameplay/bars/item_ice_buff.h"
 #include "gameplay/bars/item_top_bar.h"
-#include "gameplay/field/field_components.h"
+#include "gameplay/game_components.h"
 #include "gameplay/level/data.h"
-#include "gameplay/level/level_components.h"
 #include "platform/ads/advertising.h"
 #include "platform/platform_components.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
-#include "ui/dialogs/dialog_components.h"
-#include "ui/shop/shop_components.h"
-#include "ui/ui_components.h"
 
 namespace velmora {
 namespace {
@@ -60,17 +53,7 @@ protected:
                                      .dataFolder = data.Path(),
                                      .audio = AudioOutput::None,
                                      .renderer = renderer.get()});
-        RegisterEngineComponents();
-        RegisterCoreComponents();
-        RegisterTransitionComponents();
-        RegisterComponent<DelayFunction>("DelayFunction");
-        RegisterFieldComponents();
-        RegisterLevelComponents();
-        RegisterBarsComponents();
-        RegisterDialogComponents();
-        RegisterShopComponents();
-        RegisterInterfaceComponents();
-        RegisterPlatformComponents();
+        RegisterGameComponents();
         AddLocalPlatform(*engine, data.Path());
         InstallCatalogueSources();
         *sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {
