@@ -152,6 +152,9 @@ TEST_F(BarsPictureTest, MidLevelAndUnderAFreeze) {
     Run(1.2);
     Shoot("bars_freeze.png");
     EXPECT_TRUE(game.m_IceOn);
+    EXPECT_EQ(game.Prop1(), 2);
+    EXPECT_EQ(game.Prop3(), 0);
+    EXPECT_EQ(ItemBottomBar::i->Object().Find("Tray/Hint/Count/Num")->GetComponent<Label>()->text, "2");
 }
 
 }  // namespace
