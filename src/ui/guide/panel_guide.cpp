@@ -11,7 +11,6 @@
 #include "core/screen/canvas_width.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/field_mapping.h"
-#include "gameplay/field/door3d.h"
 #include "gameplay/field/game3d.h"
 #include "gameplay/level/data.h"
 #include "ui/dialogs/local_placement.h"
