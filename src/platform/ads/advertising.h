@@ -119,6 +119,12 @@ public:
     static void ShowBanner();
     static void LoopBarRemoveItem() {}
 
+    // Grants a shop offer: a toast, "ShopPaySucc", its purchase count, its shop entry `cell` removed
+    // once it is sold out, the report, then its goods. Without an offer it logs and grants nothing.
+    static void PaySucceed(SceneObject* cell, ShopInfoInfo* info, const std::string& id,
+                           const std::string& location);
+    // Grants a special pack: a toast, "ShopPaySucc", the reports, then its goods.
+    static void PayGiftSuccess(SceneObject* panel, SpecialPackInfo* info, const std::string& id);
 };
 
 // Records the moment of the latest ad request; nothing reads it.

@@ -99,7 +99,7 @@ void PanelSpecialPackages::BuyClick() {
 void PanelSpecialPackages::Buy() {
     if (IsClosing() || !_giftInfo) return;
     m_hasPay = true;
-    Fun::PayGiftSuccess(&Object(), *_giftInfo, "");
+    Fun::PayGiftSuccess(&Object(), _giftInfo, "");
     Data::i()->OnGiftPaySucc(m_pointId, _giftInfo->m_Id);
     DispathMethod::dispathEvent("EventGiftSucc", m_pointId);
     CloseForGood(*this);

@@ -32,7 +32,7 @@ void ShopCell<T>::Pay() {
     Panel<T>::ClickSound();
     if (!m_Info || m_Info->BuyHide() || !StillOpen(*this)) return;
     BeforeGrant();
-    Fun::PaySucceed(&this->Object(), *m_Info, "", Location());
+    Fun::PaySucceed(&this->Object(), m_Info, "", Location());
 }
 
 template <class T>

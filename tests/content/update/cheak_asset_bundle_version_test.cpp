@@ -61,7 +61,7 @@ TEST_F(CheakAssetBundleVersionTest, AFailedDownloadKeepsTheOldLineAndIsFetchedAg
     EXPECT_EQ(records.size(), 2u);
     EXPECT_FALSE(records.contains("SpriteUI.zip")) << "not recorded as done";
     EXPECT_EQ(records["Curve.zip"].version, 1u);
-    EXPECT_EQ(records["Curve.zip"].size, 432);
+    EXPECT_EQ(records["Curve.zip"].size, bundles.Size("Curve"));
     EXPECT_TRUE(label.starts_with("资源下载完毕    (✪ω✪)Y__")) << label;
 
     server.Heal("SpriteUI.zip");

@@ -265,6 +265,10 @@ public:
         if (change) change(files);
         ReplaceFile(bundles_.Path() / (group + ".zip"), Archive::Pack(files));
     }
+    // The size in bytes of the bundle of `group` as it is served.
+    int64_t Size(const std::string& group) const {
+        return static_cast<int64_t>(std::filesystem::file_size(bundles_.Path() / (group + ".zip")));
+    }
     // Writes the server's files with this build time and hands them to `server`.
     void Publish(FakeContentServer& server, const std::string& buildTime) {
         TempFolder out;
