@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/graphics/scene_graphics.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/door3d.h"
 #include "gameplay/field/game3d.h"
 #include "gameplay/level/data.h"
+#include "tests/app/field_hands.h"
 #include "tests/app/game_session.h"
 #include "tests/support/log_capture.h"
 #include "ui/guide/panel_guide.h"
@@ -18,45 +18,17 @@ namespace {
 
 class FieldPlayTest : public testing::Test {
 protected:
-    Data& Game() const { return *Singleton<Data>::i(); }
-
-    Vec2 OnScreen(Vec3 world) const {
-        const Vec3 at = SceneCamera::Main()->WorldToScreenPoint(world);
-        return {at.x, at.y};
+    static Data& Game() { return FieldHands::Game(); }
+    static float FloorEdgeZ() { return FieldHands::FloorEdgeZ(); }
+    static Cell3D* Lying(int kind, bool wanted, float room = 0) {
+        return FieldHands::Lying(kind, wanted, room);
     }
-    // The screen point over a field point at height 0.
-    Vec2 OverField(float x, float z) const { return OnScreen({x, 0, z}); }
-    float FloorEdgeZ() const { return Game3D::i->m_bottomPlane->GetTransform().Position().z; }
-
-    // A free piece of `kind` (or of any other kind) lying in the box at least `room` from the floor's
-    // near edge, the nearest such first.
-    Cell3D* Lying(int kind, bool wanted, float room = 0) const {
-        Cell3D* best = nullptr;
-        for (const Ref<Cell3D>& cell : Game().m_cells) {
-            if (!cell || cell->m_state != CellState::Normal || (cell->m_id == kind) != wanted) continue;
-            const float z = cell->GetTransform().Position().z;
-            if (z < FloorEdgeZ() + room) continue;
-            if (!best || z < best->GetTransform().Position().z) best = cell.Get();
-        }
-        return best;
-    }
-    // Presses the piece, carries it to the field point slowly and lets go.
-    void Carry(const Cell3D& cell, float x, float z) {
-        game.Press(OnScreen(cell.GetTransform().Position()));
-        game.RunFor(0.2);
-        const Vec2 from = OnScreen(cell.GetTransform().Position());
-        const Vec2 to = OverField(x, z);
-        for (int i = 1; i <= 50; ++i) game.MoveTo(from + (to - from) * (static_cast<float>(i) / 50));
-        game.Release(to);
-    }
-    // A quick swipe from the piece straight toward the hole.
-    void Flick(const Cell3D& cell) {
-        const Vec3 at = cell.GetTransform().Position();
-        game.Drag(OnScreen(at), OverField(at.x, at.z - 2.5f), 6);
-    }
+    void Carry(const Cell3D& cell, float x, float z) { hands.Carry(cell, x, z); }
+    void Flick(const Cell3D& cell) { hands.Flick(cell); }
 
     LogCapture log;
     GameSession game;
+    FieldHands hands{game};
 };
 
 TEST_F(FieldPlayTest, LevelOneIsWonByCarryingAndFlickingItsThreePieces) {
