@@ -138,7 +138,8 @@ void GameSession::Tap(Vec2 at) {
 
 void GameSession::Drag(Vec2 from, Vec2 to, int frames) {
     Press(from);
-    for (int i = 1; i <= frames; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+    for (int i = 1; i <= frames; ++i)
+        MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
     Release(to);
 }
 

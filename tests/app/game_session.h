@@ -23,9 +23,9 @@ public:
     struct Settings {
         int width = 1080;
         int height = 1920;
-        Rect safeArea;                       // the whole screen when empty
-        std::filesystem::path dataFolder;    // a new temporary one when empty
-        Renderer* renderer = nullptr;        // draws the frames when given
+        Rect safeArea;                     // the whole screen when empty
+        std::filesystem::path dataFolder;  // a new temporary one when empty
+        Renderer* renderer = nullptr;      // draws the frames when given
     };
 
     explicit GameSession(Settings settings);

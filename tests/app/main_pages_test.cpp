@@ -75,12 +75,14 @@ TEST_F(MainPagesTest, ASwipeGoesOnePageWhenItLeftTheChosenPageByATenthOfTheWidth
         int page;
     };
     // From home: a short swipe returns, a tenth of the width goes on, a long one reaches the nearest.
-    for (const Case& test : {Case{-0.15f, 2}, Case{-0.05f, 1}, Case{0.15f, 0}, Case{-0.6f, 2}, Case{0.6f, 0}}) {
+    for (const Case& test :
+         {Case{-0.15f, 2}, Case{-0.05f, 1}, Case{0.15f, 0}, Case{-0.6f, 2}, Case{0.6f, 0}}) {
         Required("Btn_Home");
         game->Tap(Required("Btn_Home"));
         game->RunFor(0.5);
         ASSERT_EQ(Page(), 1);
-        Swipe(test.share < 0 ? Sky() : GameSession::ScreenPosition(Required("PanelHome(Clone)/Logo")), test.share);
+        Swipe(test.share < 0 ? Sky() : GameSession::ScreenPosition(Required("PanelHome(Clone)/Logo")),
+              test.share);
         EXPECT_EQ(Page(), test.page) << "swipe of " << test.share;
         EXPECT_EQ(*MainPageMoveTarget::currX, static_cast<int>(-W() * static_cast<float>(test.page)));
     }
@@ -91,7 +93,8 @@ TEST_F(MainPagesTest, TheStripStopsALittlePastEitherEndAndSnapsBack) {
     game->RunFor(0.5);
     const Vec2 row = GameSession::ScreenPosition(Required("PanelRank(Clone)/Title"));
     game->Press(row);
-    for (int i = 1; i <= 10; ++i) game->MoveTo(row - Vec2{0.05f * static_cast<float>(i) * Screen::Width(), 0});
+    for (int i = 1; i <= 10; ++i)
+        game->MoveTo(row - Vec2{0.05f * static_cast<float>(i) * Screen::Width(), 0});
     EXPECT_NEAR(StripX(), -2.07f * W(), 0.5f);
     game->Release(row - Vec2{0.5f * Screen::Width(), 0});
     game->RunFor(0.5);
@@ -111,7 +114,8 @@ TEST_F(MainPagesTest, TabsGlideToTheirPageAndMoveTheHighlight) {
     game->RunFor(0.5);
     EXPECT_EQ(Page(), 2);
     EXPECT_EQ(bar->_posPreX, bar->_ListX[2]);
-    EXPECT_NEAR(bar->_light->GetTransform().LocalPosition().x, bar->_ListX[2], 0.01f) << "the highlight stays moved";
+    EXPECT_NEAR(bar->_light->GetTransform().LocalPosition().x, bar->_ListX[2], 0.01f)
+        << "the highlight stays moved";
     EXPECT_EQ(announced, 2) << "at once and 0.1 s later";
 
     game->Tap(Required("Btn_Shop"));
@@ -171,7 +175,8 @@ TEST_F(MainPagesTest, OverTheRankListASidewaysDragTurnsPagesAndAnUpAndDownOneScr
 
     const Vec2 again = GameSession::ScreenPosition(*content.Children().at(4));
     game->Press(again);
-    for (int i = 1; i <= 12; ++i) game->MoveTo(again + Vec2{0.02f * static_cast<float>(i) * Screen::Width(), 0});
+    for (int i = 1; i <= 12; ++i)
+        game->MoveTo(again + Vec2{0.02f * static_cast<float>(i) * Screen::Width(), 0});
     EXPECT_FALSE(view->Enabled()) << "the list keeps still while the strip moves";
     EXPECT_GT(StripX(), -2 * W() + 0.1f * W());
     game->Release(again + Vec2{0.24f * Screen::Width(), 0});

@@ -54,7 +54,8 @@ protected:
         std::vector<Shown> rows;
         for (SceneObject* row : game->Find("PanelRank(Clone)/List/Viewport/Content")->Children()) {
             if (const auto* own = row->GetComponent<ItemRankMyself>()) rows.push_back({"me", PlaceOf(*own)});
-            if (const auto* rival = row->GetComponent<ItemRank>()) rows.push_back({rival->name->text, PlaceOf(*rival)});
+            if (const auto* rival = row->GetComponent<ItemRank>())
+                rows.push_back({rival->name->text, PlaceOf(*rival)});
         }
         return rows;
     }
@@ -86,19 +87,33 @@ TEST_F(RankPageTest, TheOwnRowTakesItsPlaceAndTheRivalsFromThereOnMoveDown) {
     const std::vector<Case> cases = {
         {2000, {{"me", "resTeamGoldMedal"}, {"Lily", "resTeamSilverMedal"}, {"Max", "resTeamBronzeMedal"}}},
         // A tie places the player after the rival.
-        {860, {{"Lily", "resTeamGoldMedal"}, {"Max", "resTeamSilverMedal"}, {"me", "resTeamBronzeMedal"},
-               {"Anna", "4"}}},
-        {140, {{"Lily", "resTeamGoldMedal"}, {"Max", "resTeamSilverMedal"}, {"Anna", "resTeamBronzeMedal"},
-               {"Leo", "4"}, {"Mia", "5"}, {"Noah", "6"}, {"Emma", "7"}, {"Jack", "8"}, {"me", "9"}, {"Zoe", "10"}}},
+        {860,
+         {{"Lily", "resTeamGoldMedal"},
+          {"Max", "resTeamSilverMedal"},
+          {"me", "resTeamBronzeMedal"},
+          {"Anna", "4"}}},
+        {140,
+         {{"Lily", "resTeamGoldMedal"},
+          {"Max", "resTeamSilverMedal"},
+          {"Anna", "resTeamBronzeMedal"},
+          {"Leo", "4"},
+          {"Mia", "5"},
+          {"Noah", "6"},
+          {"Emma", "7"},
+          {"Jack", "8"},
+          {"me", "9"},
+          {"Zoe", "10"}}},
     };
     for (const Case& test : cases) {
         game.reset();
         Start(test.stars);
         const std::vector<Shown> rows = List();
         ASSERT_EQ(rows.size(), 11u) << test.stars;
-        EXPECT_EQ(std::vector<Shown>(rows.begin(), rows.begin() + static_cast<long>(test.first.size())), test.first)
+        EXPECT_EQ(std::vector<Shown>(rows.begin(), rows.begin() + static_cast<long>(test.first.size())),
+                  test.first)
             << test.stars;
-        const auto own = std::find_if(rows.begin(), rows.end(), [](const Shown& row) { return row.who == "me"; });
+        const auto own =
+            std::find_if(rows.begin(), rows.end(), [](const Shown& row) { return row.who == "me"; });
         ASSERT_NE(own, rows.end());
         EXPECT_EQ(PlaceOf(Pinned()), own->place) << "the pinned row shows the same place";
     }

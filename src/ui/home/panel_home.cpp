@@ -146,7 +146,8 @@ void ItemStarChest::Btn_OpenBox() {
     if (!chest) return;
     std::vector<MatInfo> rewards;
     for (const MatInfo* reward : chest->AwakeList()) rewards.push_back(*reward);
-    if (PanelBaoxiang* dialog = PanelBaoxiang::Create()) dialog->SetInit(std::move(rewards), BoxType::Gold, chest->m_CommodityItem);
+    if (PanelBaoxiang* dialog = PanelBaoxiang::Create())
+        dialog->SetInit(std::move(rewards), BoxType::Gold, chest->m_CommodityItem);
 }
 
 void ItemStarChest::Btn_Close() {

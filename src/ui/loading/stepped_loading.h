@@ -40,8 +40,9 @@ protected:
         ticksPerStep_ = ticks;
         loopTime = static_cast<int>(steps.size()) * ticks;
         m_fun = std::move(steps);
-        DelayFunction::Static_RunFunctionLoopCallBackIndex({self, &SteppedLoading::Progressing}, &self->Object(),
-                                                           loopTime, 0.01f, 0, {self, &SteppedLoading::End});
+        DelayFunction::Static_RunFunctionLoopCallBackIndex({self, &SteppedLoading::Progressing},
+                                                           &self->Object(), loopTime, 0.01f, 0,
+                                                           {self, &SteppedLoading::End});
     }
 
 private:

@@ -37,7 +37,8 @@ const Curve* StripCurve() {
 }
 
 void GlideStrip(SceneObject& strip, float from, float to) {
-    AniLp2Lp::Create(strip, Vec3{from, 0, 0}, Vec3{to, 0, 0}, kStripGlide, 0.0f, Delegate<void()>(), StripCurve());
+    AniLp2Lp::Create(strip, Vec3{from, 0, 0}, Vec3{to, 0, 0}, kStripGlide, 0.0f, Delegate<void()>(),
+                     StripCurve());
 }
 
 // The payload for `group`, or null for another group or none.
@@ -63,7 +64,8 @@ void SendMainPage(int page) {
 // --- the menu ---
 
 void PanelMainScrollView::Describe(TypeBuilder<PanelMainScrollView>& type) {
-    type.Field("m_Parents", &PanelMainScrollView::m_Parents).Handler("Btn_Close", &PanelMainScrollView::Btn_Close);
+    type.Field("m_Parents", &PanelMainScrollView::m_Parents)
+        .Handler("Btn_Close", &PanelMainScrollView::Btn_Close);
 }
 
 PanelMainScrollView* PanelMainScrollView::Create() {
@@ -332,8 +334,8 @@ void ItemHomeBottomBar::OnTarget(const std::any& obj) {
     if (_posPreX == to || !light) return;
     Ref<ItemHomeBottomBar> self = this;
     AniLp2Lp::Create(*light, Vec3{_posPreX, 0, 0}, Vec3{to, 0, 0}, 0.1f, 0.0f, Delegate<void()>([self, to] {
-                         if (ItemHomeBottomBar* bar = self.Get()) bar->_posPreX = to;
-                     }));
+        if (ItemHomeBottomBar* bar = self.Get()) bar->_posPreX = to;
+    }));
 }
 
 void ItemHomeTopBar::Describe(TypeBuilder<ItemHomeTopBar>& type) {

@@ -20,7 +20,8 @@ void BackgroundFullScreen::OnAwake() {
     device_height = static_cast<float>(Screen::Height());
     Image* image = m_image.Get();
     RectLayout* rect = m_rectTransform.Get();
-    if (!image || !rect || device_width <= 0 || image->sprite.size.x <= 0 || image->sprite.size.y <= 0) return;
+    if (!image || !rect || device_width <= 0 || image->sprite.size.x <= 0 || image->sprite.size.y <= 0)
+        return;
     const Vec2 sprite = image->sprite.size;
     if (device_height / device_width < 1.7734375f) {
         const float w = std::floor(static_cast<float>(Screen::Width() * 1136 / Screen::Height()));
@@ -54,7 +55,8 @@ void CanvasFullScreenSafe::OnFirstFrame() {
     RectLayout* rect = m_rectTransform.Get();
     if (!rect) return;
     rect->SetSize({*CanvasWidth::width, *CanvasWidth::safeHeight});
-    rect->SetAnchoredPosition(rect->anchoredPosition - Vec2{0, (*CanvasWidth::height - *CanvasWidth::safeHeight) / 2});
+    rect->SetAnchoredPosition(rect->anchoredPosition -
+                              Vec2{0, (*CanvasWidth::height - *CanvasWidth::safeHeight) / 2});
 }
 
 void SizeDeltaFull::OnFirstFrame() {
@@ -81,9 +83,9 @@ void ScreenZero::OnFirstFrame() {
     const Vec2 at = Commonfun::UIScreenPosOverlay(&GetTransform());
     Transform& transform = GetTransform();
     const Vec3 local = transform.LocalPosition();
-    transform.SetLocalPosition({local.x + (Horizontal - at.x) * *CanvasWidth::width,
-                                local.y + (Vertical * *CanvasWidth::scaleHeight - at.y) * *CanvasWidth::height,
-                                local.z});
+    transform.SetLocalPosition(
+        {local.x + (Horizontal - at.x) * *CanvasWidth::width,
+         local.y + (Vertical * *CanvasWidth::scaleHeight - at.y) * *CanvasWidth::height, local.z});
     KeepMovedPlace(Object());
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/component/my_behaviour.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
-#include "core/component/my_behaviour.h"
 
 // Components placed on templates that size or place one element from the logical canvas
 // (`CanvasWidth`). Each acts once, before its first frame, except `UGUISize`.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/time.h"
 #include "common/scene/templates.h"
 #include "core/animation/scale_animations.h"
 #include "core/layers/layer_control.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
 
@@ -78,7 +78,8 @@ void ChooseOption::Apply() {
 }
 
 void PanelBlackMask::OnAwake() {
-    if (SceneObject* dimmer = CommonFunction::InstancePrefab(kTemplate, &Object(), false)) dimmer->SetAsFirstSibling();
+    if (SceneObject* dimmer = CommonFunction::InstancePrefab(kTemplate, &Object(), false))
+        dimmer->SetAsFirstSibling();
 }
 
 void ParentMoveUp::OnFirstFrame() {

@@ -23,13 +23,19 @@ class maskClickRect : public TouchFilter {
 public:
     Ref<RectLayout> clickRect;
 
-    static void Describe(TypeBuilder<maskClickRect>& type) { type.Field("clickRect", &maskClickRect::clickRect); }
+    static void Describe(TypeBuilder<maskClickRect>& type) {
+        type.Field("clickRect", &maskClickRect::clickRect);
+    }
     bool Catches(Vec2 screenPoint) const override;
 };
 
 // Swallows every press, release, click and drag on its object, keeping where the last press or
 // release happened.
-class clickOver : public Component, public PressHandler, public ReleaseHandler, public ClickHandler, public DragHandler {
+class clickOver : public Component,
+                  public PressHandler,
+                  public ReleaseHandler,
+                  public ClickHandler,
+                  public DragHandler {
 public:
     int isDrag = -1;
     Ref<SceneObject> dragObj;
@@ -102,7 +108,9 @@ class ChooseOption : public Component {
 public:
     int renderQueue = 4001;
 
-    static void Describe(TypeBuilder<ChooseOption>& type) { type.Field("renderQueue", &ChooseOption::renderQueue); }
+    static void Describe(TypeBuilder<ChooseOption>& type) {
+        type.Field("renderQueue", &ChooseOption::renderQueue);
+    }
     void OnFirstFrame() override { Apply(); }
     void OnUpdate() override { Apply(); }
 

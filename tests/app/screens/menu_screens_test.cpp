@@ -37,10 +37,13 @@ protected:
         store.SetInt("LocalKeyisLaucherEntryLevel", 0);
         store.Commit();
         store.Close();
-        GameSession::Settings settings{
-            .width = size.width, .height = size.height, .dataFolder = data.Path(), .renderer = renderer.get()};
+        GameSession::Settings settings{.width = size.width,
+                                       .height = size.height,
+                                       .dataFolder = data.Path(),
+                                       .renderer = renderer.get()};
         if (size.notch > 0)
-            settings.safeArea = {0, 0, static_cast<float>(size.width), static_cast<float>(size.height - size.notch)};
+            settings.safeArea = {0, 0, static_cast<float>(size.width),
+                                 static_cast<float>(size.height - size.notch)};
         game = std::make_unique<GameSession>(settings);
         game->SetDrawing(false);
     }

@@ -42,15 +42,19 @@ children:
       - type: RectLayout
       - type: Image
         imageType: 2
-)", "PanelLoadingLevel"));
+)",
+                                                               "PanelLoadingLevel"));
         world.AddTemplate("PanelWaiting", DataNode::Parse(R"(
 components:
   - type: PanelWaiting
     m_go: Spinner
 children:
   - name: Spinner
-)", "PanelWaiting"));
-        *CatalogueReads::templates = [](std::string_view name) { return &World::Current().Instantiate(name); };
+)",
+                                                          "PanelWaiting"));
+        *CatalogueReads::templates = [](std::string_view name) {
+            return &World::Current().Instantiate(name);
+        };
     }
 
     bool BlockerShown() const {
@@ -146,7 +150,8 @@ TEST_F(LoadingScreensTest, TheSpinnerTurnsClockwiseOnceASecond) {
     SceneObject* spinner = PanelWaiting::panel->Get()->Find("Spinner");
     engine.RunFor(0.25);
     const float z = spinner->GetTransform().LocalEulerAngles().z;
-    const float expected = static_cast<float>(std::fmod(360 - 360 * std::fmod(Time::UnscaledNow(), 1.0), 360.0));
+    const float expected =
+        static_cast<float>(std::fmod(360 - 360 * std::fmod(Time::UnscaledNow(), 1.0), 360.0));
     EXPECT_NEAR(z, expected, 0.5f);
 }
 

@@ -20,8 +20,9 @@ struct CanvasCase {
 };
 
 TEST(ScreenFitTest, TheCanvasIsWideOnScreensLessThanTwiceAsTallAsWide) {
-    for (const CanvasCase& test : {CanvasCase{1080, 1920, 1080, 1920, 1080}, CanvasCase{1080, 2340, 1080, 2340, 1080},
-                                   CanvasCase{1536, 2048, 1440, 1920, 1440}, CanvasCase{1080, 2160, 1080, 2160, 1080}}) {
+    for (const CanvasCase& test :
+         {CanvasCase{1080, 1920, 1080, 1920, 1080}, CanvasCase{1080, 2340, 1080, 2340, 1080},
+          CanvasCase{1536, 2048, 1440, 1920, 1440}, CanvasCase{1080, 2160, 1080, 2160, 1080}}) {
         TestEngine engine(test.width, test.height);
         SceneObject& root = engine.GetWorld().CreateObject("Canvas");
         root.AddComponent<Canvas>();
