@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/launch_script.h"
 #include "content/save/local_data.h"
+#include "content/settings/settings_assets.h"
+#include "engine/host/preferences.h"
 #include "engine/storage/preference_store.h"
 #include "gameplay/level/data.h"
 #include "platform/analytics/local_analytics.h"
@@ -75,6 +78,22 @@ TEST(StartUpTest, TheGameStartsAtTickFiveAndThePlatformServicesOnceAtTickFifteen
     ASSERT_GE(menuAt, 0);
     EXPECT_EQ(servicesAt - menuAt, 10) << "one tick a frame, ten ticks apart";
     EXPECT_EQ(LocalData::OpenNum(), 1) << "the services start once";
+}
+
+TEST(StartUpTest, ACleanStartWipesThePreferencesOnceARun) {
+    LogCapture log;
+    GameSession game;
+    game.RunFor(1);
+    ASSERT_NE(ConfigDev::i(), nullptr);
+    Preferences::SetInt("LocalKeyGold", 77);
+    ConfigDev::i()->IsClear = true;
+    game.GetWorld().CreateObject("Entry").AddComponent<LaunchScript>();
+    EXPECT_FALSE(Preferences::HasKey("LocalKeyGold")) << "wiped";
+    EXPECT_FALSE(ConfigDev::i()->IsClear) << "the loaded settings forget the request";
+    Preferences::SetInt("LocalKeyGold", 78);
+    game.GetWorld().CreateObject("Again").AddComponent<LaunchScript>();
+    EXPECT_EQ(Preferences::GetInt("LocalKeyGold"), 78) << "a second entry component keeps the store";
+    game.RunFor(1);
 }
 
 TEST(StartUpTest, AFirstLaunchTellsItsMediaSourceOrOrganic) {
