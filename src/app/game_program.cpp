@@ -6,6 +6,7 @@
 
 #include "app/component_list.h"
 #include "app/foundation_start.h"
+#include "content/catalogue/resource_info.h"
 #include "engine/base/log.h"
 #include "engine/host/standard_modules.h"
 #include "engine/host/window_host.h"
@@ -17,6 +18,8 @@ namespace velmora {
 namespace {
 
 constexpr const char* kMainScene = "velmoraScene";
+// Holds the update screen, which loads the main scene once the content is up to date.
+constexpr const char* kStartScene = "StartScene";
 
 // Makes the data folder; a reason when it cannot.
 std::string MakeFolder(const std::filesystem::path& folder) {
@@ -60,7 +63,16 @@ int RunGame(const Options& options) {
                       << "\"\n";
             return 1;
         }
-        world.LoadScene(kMainScene);
+        const bool update = !options.contentServer.empty();
+        if (update && !world.HasTemplate(kStartScene)) {
+            std::cerr << "velmora: the game's content is missing: there is no scene \"" << kStartScene
+                      << "\"\n";
+            return 1;
+        }
+        if (update) {
+            if (ResourceLoadType* loader = ResourceLoadType::i()) loader->AndroidURL = options.contentServer;
+        }
+        world.LoadScene(update ? kStartScene : kMainScene);
         WindowHost host(engine, window, renderer);
         host.Run();
         return 0;

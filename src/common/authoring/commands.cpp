@@ -10,6 +10,7 @@
 
 #include "common/authoring/bitmap_tools.h"
 #include "common/authoring/build/content_build.h"
+#include "common/authoring/content_server_files.h"
 #include "common/authoring/scaffold_generator.h"
 #include "common/authoring/staged_files.h"
 #include "common/authoring/table_check.h"
@@ -277,6 +278,15 @@ int RunAuthor(const std::vector<std::string>& args, std::ostream& out, std::ostr
     build->add_option("--generated", generated, "Folder of the generated headers.")->required();
     build->add_option("--jobs", jobs, "Threads to use (default: one a core).")->check(CLI::NonNegativeNumber);
 
+    std::string bundles;
+    std::string buildTime;
+    CLI::App* server = app.add_subcommand(
+        "content-server", "The built bundles to the files of a content server, for any static web server.");
+    server->add_option("--bundles", bundles, "The built bundles (the content folder's bundles/).")
+        ->required();
+    server->add_option("--out", outDir, "The folder to serve.")->required();
+    server->add_option("--time", buildTime, "The bundle set's build time (default: now).");
+
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
         app.parse(reversed);
@@ -291,6 +301,11 @@ int RunAuthor(const std::vector<std::string>& args, std::ostream& out, std::ostr
         if (list->parsed()) ImagesList(folder, out);
         if (pad->parsed()) ImagesPad(folder, outDir, common, out);
         if (build->parsed()) BuildContent({assets, outDir, generated, jobs}, out);
+        if (server->parsed()) {
+            StagedFiles files =
+                ContentServerFiles(bundles, outDir, buildTime.empty() ? BuildTimeNow() : buildTime);
+            Commit(files, out);
+        }
     } catch (const Refusal& refusal) {
         err << "error: " << refusal.what() << "\n";
         return 1;

@@ -17,6 +17,7 @@ namespace velmora::authoring {
 //   images list FOLDER                        sizes and visible areas, folder by folder
 //   images pad FOLDER --out DIR [--common]    padded copies as PNG; never over the originals
 //   build --assets DIR --out DIR --generated DIR [--jobs N]   the game's content (content_build.h)
+//   content-server --bundles DIR --out DIR [--time TEXT]   a content server's files (content_server_files.h)
 int RunAuthor(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace velmora::authoring

@@ -10,6 +10,7 @@
 #include "engine/animation/skeleton_data.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/base/data_node.h"
+#include "engine/scene/delegate.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
 
@@ -70,6 +71,17 @@ public:
 
     // Lets go of the target and every asset.
     void dispose();
+
+    // The content server's requests (content/update). Each hands its callback the body of a
+    // successful answer, and an empty text for an error status, a failure or a request that stalled.
+    using StringDelegate = Delegate<void(const std::string&)>;
+
+    // The content server's base: the loader settings' `AndroidURL`.
+    static std::string ServerURL();
+    // The build time of the server's bundle set.
+    static void LoadBuildingTime(const StringDelegate& CallBack);
+    // The server's version list.
+    static void LoadAssetBundleVersion(const StringDelegate& CallBack);
 };
 
 }  // namespace velmora

@@ -73,9 +73,9 @@ void ItemTopBar::TimeUp() {
 }
 
 void ItemTopBar::OnCDTime(const std::any& obj) {
-    if (!_timeSecond) return;
-    const int seconds = std::any_cast<int>(obj);
-    _timeSecond->StartTimeSecond(static_cast<float>(seconds), 1, {this, &ItemTopBar::TimeUp},
+    const int* seconds = std::any_cast<int>(&obj);
+    if (!_timeSecond || !seconds) return;
+    _timeSecond->StartTimeSecond(static_cast<float>(*seconds), 1, {this, &ItemTopBar::TimeUp},
                                  {this, &ItemTopBar::RefreshText}, true);
 }
 

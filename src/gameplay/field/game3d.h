@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "gameplay/field/door3d.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
 
 namespace velmora {
-
-class Door3d;
 
 // The box of the play field: walls, floor and hole, fitted to the visible field at every level start.
 // It sits outside `m_objPlane`, at unit scale; the level root and its pieces are made under it.

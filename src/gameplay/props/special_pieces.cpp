@@ -59,11 +59,12 @@ void Data::GetCellListByShake(std::vector<Ref<Cell3D>>& list) {
     }
 }
 
-// The pieces of the entry that started the routine are destroyed when that entry ends (a restart, the
-// next level or leaving): a listed piece that is gone, or going, is skipped without a wait, so once the entry
-// is over the routine runs out at once, touching nothing of the next one.
+// The routine belongs to the level entry that started it: once a restart, the next level or leaving
+// has moved the entry serial on, it stops before touching anything of the next one.
 Routine Data::LightningOneByOne(std::vector<Ref<Cell3D>> list) {
+    const int entry = m_levelEntry;
     for (size_t index = 0; index < list.size(); ++index) {
+        if (m_levelEntry != entry) co_return;
         Cell3D* piece = list[index].Get();
         if (!piece || piece->Object().IsDestroying()) continue;
         if (piece->m_state == CellState::Lightning) piece->RemoveByShake();

@@ -13,7 +13,6 @@
 
 namespace velmora {
 
-class SceneObject;
 struct ShopInfoInfo;
 struct SpecialPackInfo;
 
@@ -110,13 +109,6 @@ void ShowInterstitial(Delegate<void(std::string)> callback, InterstitialType pla
 // The pacing of interstitials and the banner. The game's economy operations join this class.
 class Fun : public MyBehaviour {
 public:
-    // Grants a shop offer: a toast, "ShopPaySucc", its purchase count, its shop entry `cell` removed
-    // once it is sold out, the report, then its goods.
-    static void PaySucceed(SceneObject* cell, ShopInfoInfo& info, const std::string& id,
-                           const std::string& location);
-    // Grants a special pack: a toast, "ShopPaySucc", the reports, then its goods.
-    static void PayGiftSuccess(SceneObject* panel, SpecialPackInfo& info, const std::string& id);
-
     // The game-clock moment before which no paced interstitial shows; 45 s after every close of an
     // interstitial or rewarded video. Never stored.
     static inline RunStatic<int> InterstitialTime{0};
@@ -127,11 +119,11 @@ public:
     static void ShowBanner();
     static void LoopBarRemoveItem() {}
 
-    // Grants a shop offer: toast, "ShopPaySucc", the offer's counter, and its goods; `cell` goes once
-    // the offer is used up.
+    // Grants a shop offer: a toast, "ShopPaySucc", its purchase count, its shop entry `cell` removed
+    // once it is sold out, the report, then its goods. Without an offer it logs and grants nothing.
     static void PaySucceed(SceneObject* cell, ShopInfoInfo* info, const std::string& id,
                            const std::string& location);
-    // Grants a special pack: toast, "ShopPaySucc" and its goods.
+    // Grants a special pack: a toast, "ShopPaySucc", the reports, then its goods.
     static void PayGiftSuccess(SceneObject* panel, SpecialPackInfo* info, const std::string& id);
 };
 

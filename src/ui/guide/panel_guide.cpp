@@ -1,5 +1,7 @@
 #include "ui/guide/panel_guide.h"
 
+#include "gameplay/field/door3d.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -144,10 +144,12 @@ void ItemStarChest::Btn_OpenBox() {
     if (!Singleton<Data>::i()->isGetStarChest()) return;
     const starchestInfo* chest = starchestInfo::CurrInfo();
     if (!chest) return;
-    std::vector<MatInfo> rewards;
-    for (const MatInfo* reward : chest->AwakeList()) rewards.push_back(*reward);
-    if (PanelBaoxiang* dialog = PanelBaoxiang::Create())
-        dialog->SetInit(std::move(rewards), BoxType::Gold, chest->m_CommodityItem);
+    PanelBaoxiang* dialog = PanelBaoxiang::Create();
+    if (!dialog) return;
+    // The panel keeps the goods with the amounts of this chest, whatever later lists write into them.
+    std::vector<MatInfo> goods;
+    for (const MatInfo* good : chest->AwakeList()) goods.push_back(*good);
+    dialog->SetInit(std::move(goods), BoxType::Gold, chest->m_CommodityItem);
 }
 
 void ItemStarChest::Btn_Close() {

@@ -76,6 +76,15 @@ void PanelBaoxiang::SetInit(std::vector<MatInfo> awakeList, BoxType box, std::st
         kRewardInterval, opening, {this, &PanelBaoxiang::End});
 }
 
+void PanelBaoxiang::SetInit(const std::vector<MatInfo*>& awakeList, BoxType box, std::string logwl) {
+    std::vector<MatInfo> goods;
+    goods.reserve(awakeList.size());
+    for (const MatInfo* good : awakeList) {
+        if (good) goods.push_back(*good);
+    }
+    SetInit(std::move(goods), box, std::move(logwl));
+}
+
 void PanelBaoxiang::Ani(int index) {
     Commonfun::PlayAudio(8);
     if (index < 0 || static_cast<size_t>(index) >= m_awakeList.size()) return;

@@ -43,6 +43,8 @@ public:
     // Destroys the object of `i` when it is live.
     static void DestroyInstance() { DestroyLive(i); }
     void SetInit(std::vector<MatInfo> awakeList, BoxType box, std::string logwl);
+    // The same from an award list of the shared goods rows; the panel keeps their counts as they are now.
+    void SetInit(const std::vector<MatInfo*>& awakeList, BoxType box, std::string logwl);
     // Brings reward `index` out of the chest.
     void Ani(int index);
     // After the last reward; nothing follows.

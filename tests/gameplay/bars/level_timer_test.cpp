@@ -3,6 +3,7 @@
 #include "core/events/message_dispatcher.h"
 #include "gameplay/bars/item_top_bar.h"
 #include "tests/gameplay/bars/bars_fixture.h"
+#include "ui/dialogs/panel_fail.h"
 #include "ui/dialogs/panel_pause.h"
 
 namespace velmora {
@@ -61,9 +62,9 @@ TEST_F(LevelTimerTest, SkipsItsStepsWhileTheLevelStandsStill) {
 TEST_F(LevelTimerTest, RunningOutFailsTheLevelOnceAndStops) {
     StartLevel(3);
     Run(1.5);
-    EXPECT_EQ(Game().gameState, GameState::game);
+    EXPECT_TRUE(world.FindAll<PanelFail>().empty());
     Run(1);
-    EXPECT_EQ(Game().gameState, GameState::fail);
+    EXPECT_EQ(world.FindAll<PanelFail>().size(), 1u) << "the fail step ran once";
     EXPECT_EQ(Shown(), "00:00");
     EXPECT_FALSE(Timer().IsStepping());
     EXPECT_EQ(Timer().LeftTime(), 0);
@@ -92,7 +93,7 @@ TEST_F(LevelTimerTest, ChangingTheTimeRestartsAStoppedTimerAndBelowZeroEndsIt) {
     Timer().TimeChange(-3);
     EXPECT_EQ(Shown(), "00:00");
     EXPECT_FALSE(Timer().IsStepping());
-    EXPECT_EQ(Game().gameState, GameState::fail);
+    EXPECT_EQ(world.FindAll<PanelFail>().size(), 1u);
 }
 
 TEST_F(LevelTimerTest, TheClockPieceAddsTimeWithinTheLevelsFullTimeAndFlashes) {

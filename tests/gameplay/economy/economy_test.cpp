@@ -260,7 +260,7 @@ TEST_F(EconomyTest, ShopGrantCountsTheOfferAndRemovesItsEntryWhenSoldOut) {
     ASSERT_NE(offer, nullptr);
     SceneObject& entry = world.CreateObject("entry");
     Listen({"ShopPaySucc"});
-    Fun::PaySucceed(&entry, *offer, "order-1", "Shop");
+    Fun::PaySucceed(&entry, offer, "order-1", "Shop");
     EXPECT_EQ(offer->purchased(), 1);
     EXPECT_TRUE(entry.IsDestroying());
     EXPECT_EQ(Count("ShopPaySucc"), 1);

@@ -19,7 +19,7 @@
 #include "engine/ui/graphics.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/door3d.h"
-#include "gameplay/field/field_components.h"
+#include "gameplay/game_components.h"
 #include "gameplay/field/game3d.h"
 #include "gameplay/level/data.h"
 #include "tests/support/log_capture.h"
@@ -50,7 +50,7 @@ protected:
         RegisterEngineComponents();
         RegisterCoreComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
-        RegisterFieldComponents();
+        RegisterGameComponents();
         InstallCatalogueSources();
         *sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {
             const std::shared_ptr<const ScriptableObject> asset = LoadManager::LoadScriptableObjec(name);

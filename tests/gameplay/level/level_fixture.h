@@ -12,19 +12,33 @@
 #include <utility>
 #include <vector>
 
+#include "content/catalogue/engine_sources.h"
 #include "content/clock/network_time.h"
 #include "content/settings/settings_assets.h"
 #include "content/tables/sheet_table.h"
+#include "core/component/core_components.h"
 #include "core/events/message_dispatcher.h"
 #include "core/layers/layer_control.h"
 #include "core/timing/delay_function.h"
+#include "core/timing/delayed_removal.h"
+#include "core/transitions/animation_starters.h"
+#include "engine/host/standard_modules.h"
+#include "engine/resources/resource_module.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_layout.h"
+#include "gameplay/bars/bars_components.h"
 #include "gameplay/bars/item_top_bar.h"
 #include "gameplay/field/cell3d.h"
+#include "gameplay/field/field_components.h"
 #include "gameplay/level/data.h"
 #include "gameplay/level/game_link_wiring.h"
+#include "gameplay/level/level_components.h"
 #include "platform/ads/advertising.h"
 #include "tests/platform/platform_fixture.h"
+#include "ui/dialogs/dialog_components.h"
+#include "ui/shop/shop_components.h"
+#include "ui/ui_components.h"
 
 namespace velmora {
 
@@ -76,9 +90,34 @@ protected:
             if (found == tables.end()) return std::nullopt;
             return found->second;
         };
+        engine.Get().AddModule(std::make_unique<ResourceModule>()).Store().MountFolder(VELMORA_BUILT_CONTENT);
+        InstallCatalogueSources();
+        RegisterEngineComponents();
+        RegisterCoreComponents();
+        RegisterComponent<DelayFunction>("DelayFunction");
+        RegisterFieldComponents();
+        RegisterBarsComponents();
+        RegisterLevelComponents();
+        RegisterTransitionComponents();
+        RegisterComponent<DelayDestory>("DelayDestory");
+        RegisterInterfaceComponents();
+        RegisterDialogComponents();
+        RegisterShopComponents();
         world.CreateObject("hub").AddComponent<DelayFunction>();
         world.CreateObject("ads").AddComponent<AdmobManager>();
-        LayerControl::newSceneObject = &world.CreateObject("layers");
+        SceneObject& canvas = world.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
+        for (Ref<SceneObject>* slot : {&LayerControl::LayerWindowUI, &LayerControl::LayerGameUI,
+                                       &LayerControl::UI3D, &LayerControl::Overlay}) {
+            SceneObject& layer = world.CreateObject("Layer", &canvas);
+            RectLayout& rect = layer.AddComponent<RectLayout>();
+            rect.anchorMin = {0, 0};
+            rect.anchorMax = {1, 1};
+            rect.sizeDelta = {0, 0};
+            *slot = &layer;
+        }
+        LayerControl::newSceneObject = &canvas;
         LinkGameToPlatform();
         SetNow(kStart);
     }

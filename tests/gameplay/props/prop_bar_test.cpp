@@ -91,9 +91,12 @@ TEST_F(PropBarTest, AnEmptyStockOpensTheBuyDialogOfThatPropInsteadOfUsingIt) {
     const BuyType wanted[] = {BuyType::Tips, BuyType::Back, BuyType::Prop3};
     for (int prop = 1; prop < 4; ++prop) {
         Press(prop);
-        Run(1.1);
         ASSERT_NE(BuyDialog(), nullptr) << prop;
         EXPECT_EQ(BuyDialog()->m_type, wanted[prop - 1]) << prop;
+        // Closed with something bought, so that no offer opens over the level in its place.
+        Game().LayerHasAward = true;
+        world.Destroy(BuyDialog()->Object());
+        Run(1.1);
         EXPECT_EQ(Uses(prop), 0) << prop;
         EXPECT_EQ(Stock(prop), 0) << prop;
     }
@@ -110,6 +113,20 @@ TEST_F(PropBarTest, OnItsOwnUnlockLevelAPropIsFreeButStillCounted) {
     EXPECT_EQ(Game().Prop2(), 3);
     EXPECT_EQ(Game().Item_2, 1);
     EXPECT_EQ(wanted.m_state, CellState::AutoChoose);
+}
+
+TEST_F(PropBarTest, APropIsSpentEvenWhenItFindsNothing) {
+    SetStocks(2);
+    Game().m_listTargetNow = {{62, 3, 0}};
+    Cell3D& marked = AddPiece(62);
+    marked.m_hasMark = true;
+    AddPiece(70);
+    Press(1);
+    Press(2);
+    EXPECT_EQ(Game().Prop1(), 1) << "every wave piece was marked already";
+    EXPECT_EQ(Game().Prop2(), 1) << "no piece of the first target lies in the box";
+    EXPECT_EQ(Game().Item_1, 1);
+    EXPECT_EQ(Game().Item_2, 1);
 }
 
 TEST_F(PropBarTest, PressesWithinTheThrottleAreIgnored) {

@@ -4,6 +4,7 @@
 #include "core/effects/effect_objects.h"
 #include "gameplay/field/game3d.h"
 #include "gameplay/field/magnet_glow_fx.h"
+#include "gameplay/level/cylinder_code.h"
 #include "tests/gameplay/bars/bars_fixture.h"
 
 namespace velmora {
@@ -39,9 +40,6 @@ TEST_F(PropEffectsTest, AHintMarksTheFirstUnmarkedWavePiecesInTheBoxUpToItsCount
 }
 
 TEST_F(PropEffectsTest, TheMagnetPullsTheFirstPieceOfTheFirstTargetAndLightsTheHoleOnce) {
-    SceneObject& box = world.CreateObject("Box");
-    Game3D::i = &box.AddComponent<Game3D>();
-    Game3D::i->m_doorPlane = &world.CreateObject("DoorPlane", &box);
     Cell3D& other = AddPiece(63);
     Cell3D& held = AddPiece(62, CellState::ClickUp);
     Cell3D& wanted = AddPiece(62);
@@ -50,7 +48,7 @@ TEST_F(PropEffectsTest, TheMagnetPullsTheFirstPieceOfTheFirstTargetAndLightsTheH
     EXPECT_EQ(other.m_state, CellState::Normal);
     EXPECT_EQ(held.m_state, CellState::ClickUp);
     ASSERT_TRUE(magnetGlowFX::i);
-    EXPECT_EQ(magnetGlowFX::i->Object().Parent(), Game3D::i->m_doorPlane.Get());
+    EXPECT_TRUE(magnetGlowFX::i->Object().IsChildOf(*Game3D::i->m_doorPlane));
     Game().AutoPickCell();
     EXPECT_EQ(world.FindAll<magnetGlowFX>().size(), 1u) << "a live glow is only extended";
 
@@ -78,11 +76,11 @@ TEST_F(PropEffectsTest, LightningRemovesNonTargetPiecesOneEveryTenthOfASecond) {
     const Ref<Cell3D> second = &AddPiece(71);
     Game().DoLightning();
     EXPECT_EQ(second->m_state, CellState::Lightning);
-    Run(0.02);
-    EXPECT_FALSE(first) << "the first at once";
+    Run(0.36);
+    EXPECT_FALSE(first) << "its 0.3 s removal began at once";
     EXPECT_TRUE(second);
     Run(0.1);
-    EXPECT_FALSE(second);
+    EXPECT_FALSE(second) << "begun 0.1 s later";
     EXPECT_EQ(Game().m_cells.size(), 3u) << "targets and specials stay";
 }
 
@@ -91,15 +89,14 @@ TEST_F(PropEffectsTest, LightningEndsWithTheEntryThatStartedIt) {
     Game().m_targetIds = {62};
     for (int i = 0; i < 3; ++i) AddPiece(70 + i);
     Game().DoLightning();
-    Run(0.02);
-    EXPECT_EQ(Game().m_cells.size(), 2u);
-    // The level is restarted: its pieces go and the new entry makes its own.
-    for (const Ref<Cell3D>& piece : Game().m_cells) world.Destroy(piece->Object());
-    Game().m_cells.clear();
-    Run(0.02);
+    Run(0.05);
+    // The level is restarted: a new entry, whose pieces are its own.
+    Game().m_levelEntry += 1;
+    Game().CleanAllCells();
     Cell3D& fresh = AddPiece(70);
-    Run(0.5);
-    EXPECT_EQ(fresh.m_state, CellState::Normal);
+    fresh.m_state = CellState::Lightning;
+    Run(1);
+    EXPECT_TRUE(Game().GetGameCellById(70)) << "the old run touches nothing of the new entry";
     EXPECT_EQ(Game().m_cells.size(), 1u);
 }
 
@@ -119,10 +116,7 @@ TEST_F(PropEffectsTest, TheEnlargerGrowsOneUngrownPieceOfTheFirstTarget) {
 
 TEST_F(PropEffectsTest, AtMostThreeSpecialsCarryTheHintEffectAndADroppedOnePassesItOn) {
     std::vector<Cell3D*> specials;
-    for (int i = 0; i < 5; ++i) {
-        specials.push_back(&AddPiece(1001 + i % 3));
-        Game().InitObsTx(*specials.back());
-    }
+    for (int i = 0; i < 5; ++i) specials.push_back(&AddPiece(1001 + i % 3));
     const auto carrying = [&] {
         std::vector<int> with;
         for (size_t i = 0; i < specials.size(); ++i) {
@@ -130,7 +124,7 @@ TEST_F(PropEffectsTest, AtMostThreeSpecialsCarryTheHintEffectAndADroppedOnePasse
         }
         return with;
     };
-    EXPECT_EQ(carrying(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(carrying(), (std::vector<int>{0, 1, 2})) << "each special asks for it as it is made";
     EXPECT_EQ(Game().m_cellsEmptyObs.size(), 2u);
     Game().ObsCellCollect(*specials[1]);
     EXPECT_EQ(carrying(), (std::vector<int>{0, 2, 3}));
@@ -140,6 +134,8 @@ TEST_F(PropEffectsTest, AtMostThreeSpecialsCarryTheHintEffectAndADroppedOnePasse
 }
 
 TEST_F(PropEffectsTest, TheLevelsSpecialPiecesAreMadeFromItsRow) {
+    SceneObject& root = world.CreateObject("CylinderCode");
+    CylinderCode::i = &root.AddComponent<CylinderCode>();
     LevelInfo level;
     level.m_obs = "1001_2;1003_1";
     Game().CurrLevel = &level;

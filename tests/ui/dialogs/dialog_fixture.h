@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/game_components.h"
 #include "common/files/data_folder.h"
 #include "common/text/unscaled_clock.h"
 #include "content/catalogue/engine_sources.h"
@@ -85,7 +86,7 @@ public:
         RegisterTransitionComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
         RegisterPlatformComponents();
-        RegisterDialogComponents();
+        RegisterGameComponents();
         AddLocalPlatform(engine.Get(), data.Path());
         InstallCatalogueSources();
         DataFolder::SetPath(data.Path().string());

@@ -31,7 +31,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_engine.h"
-#include "ui/shop/shop_components.h"
+#include "gameplay/game_components.h"
 
 namespace velmora {
 
@@ -50,7 +50,7 @@ protected:
         RegisterTransitionComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
         RegisterPlatformComponents();
-        RegisterShopComponents();
+        RegisterGameComponents();
         AddLocalPlatform(engine_.Get(), data_.Path());
         InstallCatalogueSources();
         DataFolder::SetPath(data_.Path().string());

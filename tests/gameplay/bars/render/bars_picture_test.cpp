@@ -21,7 +21,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
 #include "engine/window/window.h"
-#include "gameplay/bars/bars_components.h"
+#include "gameplay/game_components.h"
 #include "gameplay/bars/item_bottom_bar.h"
 #include "gameplay/bars/item_fly_star.h"
 #include "gameplay/bars/item_ice_buff.h"
@@ -55,7 +55,7 @@ protected:
         RegisterEngineComponents();
         RegisterCoreComponents();
         RegisterComponent<DelayFunction>("DelayFunction");
-        RegisterBarsComponents();
+        RegisterGameComponents();
         InstallCatalogueSources();
         *sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {
             const std::shared_ptr<const ScriptableObject> asset = LoadManager::LoadScriptableObjec(name);

@@ -11,6 +11,7 @@
 #include "content/tables/Mat.h"
 #include "engine/graphics/render_module.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/widgets.h"
 #include "engine/window/window.h"
 #include "tests/ui/shop/shop_fixture.h"
 #include "ui/rewards/chest_panel.h"
@@ -89,6 +90,14 @@ TEST_P(PanelPicturesTest, ShopPage) {
 TEST_P(PanelPicturesTest, ShopWindow) {
     PanelShop::Create(LayerControl::LayerWindowUI.Get())->SetInit(ShopType::Game);
     Shoot("shop_window");
+}
+
+TEST_P(PanelPicturesTest, ShopWindowScrolledToItsEnd) {
+    PanelShop* shop = PanelShop::Create(LayerControl::LayerWindowUI.Get());
+    shop->SetInit(ShopType::Game);
+    Run(0.5);
+    shop->m_SVSize->Object().GetComponent<ScrollView>()->SetNormalizedPosition({0, 0});
+    Shoot("shop_window_end", 0.3);
 }
 
 TEST_P(PanelPicturesTest, TopUps) {
