@@ -14,7 +14,8 @@ inline bool Loads(const ResourceInfo& row, bool buildTemplates) {
         case ResourceType::FBX:
         case ResourceType::PrefabsVariant:
             // A scene is built by loading it, as the whole-game tests do.
-            if (const auto node = LoadManager::LoadTemplate(row.id); node && node->Find("objects")) return true;
+            if (const auto node = LoadManager::LoadTemplate(row.id); node && node->Find("objects"))
+                return true;
             return buildTemplates ? LoadManager::Load(row.id) != nullptr
                                   : LoadManager::LoadTemplate(row.id) != nullptr;
         case ResourceType::Sprite:

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "gameplay/field/door3d.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
+#include "gameplay/field/door3d.h"
 
 namespace velmora {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/game_components.h"
 #include "common/files/data_folder.h"
 #include "common/text/unscaled_clock.h"
 #include "content/catalogue/engine_sources.h"
@@ -24,6 +23,7 @@
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/rect_layout.h"
+#include "gameplay/game_components.h"
 #include "gameplay/level/data.h"
 #include "platform/ads/advertising.h"
 #include "platform/platform_components.h"

@@ -13,6 +13,9 @@ namespace {
 
 class PanelFailTest : public testing::Test {
 protected:
+    // Time ran out on a level with a piece still wanted, so a revive resumes it and does not win it.
+    PanelFailTest() { Data::i()->m_listTargetNow = {TargetInfo{62, 3, 1}}; }
+
     PanelFail& Open() {
         PanelFail* fail = PanelFail::Create();
         EXPECT_NE(fail, nullptr);

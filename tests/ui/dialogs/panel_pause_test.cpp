@@ -6,6 +6,7 @@
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/local_placement.h"
 #include "ui/dialogs/panel_pause.h"
+#include "ui/shop/panel_life.h"
 
 namespace velmora {
 namespace {
@@ -95,7 +96,12 @@ TEST_F(PanelPauseTest, ReplaySpendsEnergyOnceOrStaysWithout) {
     game.Tap(Part(poor, "Modes/Btn_Replay"));
     EXPECT_EQ(restart.count, 0);
     EXPECT_FALSE(poor.IsClosing()) << "the energy dialog opens over it";
+    const std::vector<Panellife*> energy = World::Current().FindAll<Panellife>();
+    ASSERT_EQ(energy.size(), 1u);
+    // The energy dialog covers the screen: the player closes it to reach the pause panel again.
+    game.Tap(*energy.front()->Object().Find("Frame/Btn_Close"));
     game.RunFor(1.2);
+    EXPECT_TRUE(World::Current().FindAll<Panellife>().empty());
 
     LocalData::Setpower(2);
     game.Tap(Part(poor, "Modes/Btn_Replay"));

@@ -28,11 +28,13 @@ protected:
             Delegate<void()>([this, name] { clicked.push_back(name); }));
         return object;
     }
-    // A piece of the play field at (x, z).
+    // A piece of the play field at (x, z), made from the piece template as the level makes it.
     SceneObject& AddPiece(const char* name, float x, float z) {
-        SceneObject& piece = game.GetWorld().CreateObject(name);
+        Cell3D* cell = Cell3D::Create(nullptr);
+        EXPECT_NE(cell, nullptr);
+        SceneObject& piece = cell->Object();
+        piece.SetName(name);
         piece.GetTransform().SetPosition({x, 1.6f, z});
-        piece.AddComponent<Cell3D>();
         return piece;
     }
     PanelGuide& Open(int step) {

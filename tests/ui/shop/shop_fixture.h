@@ -23,6 +23,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
+#include "gameplay/game_components.h"
 #include "gameplay/level/data.h"
 #include "platform/ads/advertising.h"
 #include "platform/ads/local_ad_network.h"
@@ -31,7 +32,6 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_engine.h"
-#include "gameplay/game_components.h"
 
 namespace velmora {
 
