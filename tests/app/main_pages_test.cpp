@@ -16,6 +16,7 @@
 #include "tests/app/game_session.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
+#include "ui/dialogs/panel_pause.h"
 #include "ui/loading/panel_loading_level.h"
 #include "ui/pages/panel_main_scroll_view.h"
 
@@ -204,6 +205,12 @@ TEST_F(MainPagesTest, ATapOnTheShopPageTellsTheShopWasOpened) {
     game->RunFor(0.5);
     EXPECT_EQ(Page(), 0);
     EXPECT_EQ(opened(), before + 1);
+}
+
+TEST_F(MainPagesTest, TheSettingsButtonOpensTheSettings) {
+    game->Tap(Required("Btn_Settings"));
+    game->RunFor(0.5);
+    EXPECT_NE(game->Component<PanelPause>(), nullptr);
 }
 
 TEST_F(MainPagesTest, TheWayHomeMakesTheMenuAtOnceAndItsPagesAfterTheLastStep) {
