@@ -6,6 +6,7 @@
 
 #include "app/component_list.h"
 #include "app/foundation_start.h"
+#include "app/game_links.h"
 #include "content/catalogue/resource_info.h"
 #include "engine/base/log.h"
 #include "engine/host/standard_modules.h"
@@ -56,6 +57,7 @@ int RunGame(const Options& options) {
         AddLocalPlatform(engine, options.dataFolder);
         RegisterComponentTypes();
         StartFoundation(options);
+        StartGameLinks();
 
         World& world = engine.GetWorld();
         if (!world.HasTemplate(kMainScene)) {

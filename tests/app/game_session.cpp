@@ -5,6 +5,7 @@
 
 #include "app/component_list.h"
 #include "app/foundation_start.h"
+#include "app/game_links.h"
 #include "engine/host/input_module.h"
 #include "engine/host/standard_modules.h"
 #include "engine/ui/rect_layout.h"
@@ -57,6 +58,7 @@ GameSession::GameSession(Settings settings) {
     Options options;
     options.dataFolder = dataFolder_;
     StartFoundation(options);
+    StartGameLinks();
     engine_->GetWorld().LoadScene("velmoraScene");
     Step();
 }

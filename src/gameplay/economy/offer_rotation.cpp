@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "content/clock/network_time.h"
+#include "content/save/local_data.h"
 #include "content/tables/GiftPoint.h"
 #include "content/tables/SpecialPack.h"
-#include "engine/host/preferences.h"
 #include "gameplay/level/data.h"
 
 namespace velmora {
@@ -42,11 +42,11 @@ const int* TypeAt(const std::vector<int>& types, int index) {
 }  // namespace
 
 int Data::GetGiftInfoById(int id, const std::string& key, int defaultValue) const {
-    return Preferences::GetInt(Key(key, id), defaultValue);
+    return LocalData::GetInt(Key(key, id), defaultValue);
 }
 
 void Data::SetGiftInfoById(int id, const std::string& key, int value) {
-    Preferences::SetInt(Key(key, id), value);
+    LocalData::SetInt(Key(key, id), value);
 }
 
 bool Data::CheckGiftPointIOpen(int pid) const {

@@ -160,7 +160,9 @@ void Cell3D::SetPyEnable(bool _enable) {
 
 void Cell3D::AddMarkTx() {
     m_markTx = clearFX::Create(&Object());
-    if (m_markTx && m_mesh->mesh) m_markTx->GetTransform().SetLocalPosition(m_mesh->mesh->bounds.Center());
+    const MeshRenderer* renderer = m_mesh.Get();
+    if (m_markTx && renderer && renderer->mesh)
+        m_markTx->GetTransform().SetLocalPosition(renderer->mesh->bounds.Center());
 }
 
 void Cell3D::DoMark() {

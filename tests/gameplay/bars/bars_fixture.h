@@ -10,28 +10,21 @@
 #include "content/settings/settings_assets.h"
 #include "content/tables/Model.h"
 #include "content/tables/sheet_table.h"
-#include "core/component/core_components.h"
 #include "core/layers/layer_control.h"
 #include "core/timing/delay_function.h"
-#include "core/transitions/animation_starters.h"
 #include "engine/host/standard_modules.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
-#include "gameplay/bars/bars_components.h"
 #include "gameplay/field/cell3d.h"
-#include "gameplay/field/field_components.h"
 #include "gameplay/field/game3d.h"
+#include "gameplay/game_components.h"
 #include "gameplay/level/data.h"
-#include "gameplay/level/level_components.h"
 #include "platform/ads/advertising.h"
 #include "platform/platform_components.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_engine.h"
-#include "ui/dialogs/dialog_components.h"
-#include "ui/shop/shop_components.h"
-#include "ui/ui_components.h"
 
 namespace velmora {
 
@@ -52,17 +45,7 @@ protected:
                                           .dataFolder = data.Path(),
                                           .audio = AudioOutput::None,
                                           .text = std::make_unique<NoBarText>()});
-        RegisterEngineComponents();
-        RegisterCoreComponents();
-        RegisterTransitionComponents();
-        RegisterComponent<DelayFunction>("DelayFunction");
-        RegisterFieldComponents();
-        RegisterLevelComponents();
-        RegisterBarsComponents();
-        RegisterDialogComponents();
-        RegisterShopComponents();
-        RegisterInterfaceComponents();
-        RegisterPlatformComponents();
+        RegisterGameComponents();
         AddLocalPlatform(engine.Get(), data.Path());
         InstallCatalogueSources();
         *sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {

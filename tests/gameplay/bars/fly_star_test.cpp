@@ -1,6 +1,7 @@
 #include <string>
 
 #include "common/scene/catalogue_reads.h"
+#include "core/events/message_dispatcher.h"
 #include "core/layers/message_channels.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
@@ -106,6 +107,24 @@ TEST_F(FlyStarTest, TheBarsKeepToTheirPartOfTheControlChannelAndTheOverlaysCatch
             EXPECT_FALSE(graphic->raycastTarget) << graphic->Path();
         EXPECT_TRUE(overlay->GetComponentsInChildren<Button>(true).empty());
     }
+}
+
+// Other parts may silence a bar by its group's name, so the names are part of the bars' interface.
+TEST_F(FlyStarTest, TheBarsListenInTheirNamedGroups) {
+    ItemBottomBar* props = ItemBottomBar::Create();
+    ItemIceBuff::Create(LayerControl::LayerWindowUI.Get());
+    ASSERT_NE(props, nullptr);
+    EXPECT_TRUE(DispathMethod::hasFun("ItemIceBuffEventXxx", {}));
+
+    ItemTopBar& top = *ItemTopBar::i;
+    DispathMethod::removeEvent2("ItemTopBarEventGroup");
+    DispathMethod::dispathEvent("ItemTopBarEventCDTime", 50);
+    EXPECT_NE(top.time->text, "00:50");
+    const std::string before = props->m_itemLock[0]->m_txtLv->text;
+    Game().SetLevelIndex(1);
+    DispathMethod::removeEvent2("ItemBottomBarEventGroup");
+    DispathMethod::dispathEvent("ItemBottomBarEventLock");
+    EXPECT_EQ(props->m_itemLock[0]->m_txtLv->text, before);
 }
 
 }  // namespace

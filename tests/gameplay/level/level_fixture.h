@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/catalogue/engine_sources.h"
+#include "content/catalogue/load_manager.h"
 #include "content/clock/network_time.h"
 #include "content/settings/settings_assets.h"
 #include "content/tables/sheet_table.h"
@@ -22,9 +23,13 @@
 #include "core/timing/delay_function.h"
 #include "core/timing/delayed_removal.h"
 #include "core/transitions/animation_starters.h"
+#include "engine/animation/animation_module.h"
+#include "engine/effects/effects_module.h"
 #include "engine/host/standard_modules.h"
+#include "engine/physics/physics_module.h"
 #include "engine/resources/resource_module.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/object_pool.h"
 #include "engine/scene/time.h"
 #include "engine/ui/rect_layout.h"
 #include "gameplay/bars/bars_components.h"
@@ -87,10 +92,17 @@ protected:
         *ConfigOther::Instance = settings;
         *sheetAssetSource = [this](std::string_view name) -> std::optional<std::string> {
             const auto found = tables.find(std::string(name));
-            if (found == tables.end()) return std::nullopt;
-            return found->second;
+            if (found != tables.end()) return found->second;
+            if (!builtTables) return std::nullopt;
+            const std::shared_ptr<const ScriptableObject> asset = LoadManager::LoadScriptableObjec(name);
+            if (!asset) return std::nullopt;
+            return asset->text;
         };
         engine.Get().AddModule(std::make_unique<ResourceModule>()).Store().MountFolder(VELMORA_BUILT_CONTENT);
+        engine.Get().AddModule(std::make_unique<ObjectPools>());
+        engine.Get().AddModule(std::make_unique<PhysicsModule>());
+        engine.Get().AddModule(std::make_unique<AnimationModule>());
+        engine.Get().AddModule(std::make_unique<EffectsModule>());
         InstallCatalogueSources();
         RegisterEngineComponents();
         RegisterCoreComponents();
@@ -184,7 +196,9 @@ protected:
         return timer;
     }
 
+    // The test's own tables; the others are missing, or the built ones once `builtTables` is set.
     std::map<std::string, std::string> tables;
+    bool builtTables = false;
     std::vector<std::unique_ptr<LevelInfo>> rows;
     std::vector<std::pair<std::string, std::any>> sent;
     Data& data = *Data::i();

@@ -166,5 +166,26 @@ TEST_F(FlowTest, PropsOpenAtTheirLevels) {
     EXPECT_FALSE(data.CheckPropOpen(4));  // no unlock level: closed
 }
 
+// The first level from the built content: its pieces under the level root, named by kind and index,
+// in random order, and its one wave.
+TEST_F(FlowTest, EnteringTheFirstLevelFillsTheBoxFromTheContent) {
+    builtTables = true;
+    data.EnterLevel();
+    ASSERT_TRUE(CylinderCode::i);
+    EXPECT_EQ(data.gameState, GameState::game);
+    EXPECT_EQ(data.m_cells.size(), 9u);
+    int named = 0;
+    for (const Ref<Cell3D>& cell : data.m_cells) {
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->Object().Parent(), &CylinderCode::i->Object());
+        named += cell->Object().Name() == std::to_string(cell->m_id) + "_0" ? 1 : 0;
+    }
+    EXPECT_EQ(named, 3);  // one first piece of each of the three kinds
+    EXPECT_EQ(Kinds(data.m_listTargetNow), (std::vector<int>{6203}));
+    EXPECT_EQ(data.ModelNum, 3);
+    engine.RunFor(1.1);
+    EXPECT_TRUE(data.isHelp);
+}
+
 }  // namespace
 }  // namespace velmora

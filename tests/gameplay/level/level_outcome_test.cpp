@@ -4,8 +4,10 @@
 
 #include "content/save/local_data.h"
 #include "core/layers/message_channels.h"
+#include "gameplay/level/level_outcome.h"
 #include "tests/gameplay/level/level_fixture.h"
 #include "ui/dialogs/panel_pause.h"
+#include "ui/loading/panel_waiting.h"
 #include "ui/shop/panel_purchase_items.h"
 
 namespace velmora {
@@ -160,6 +162,21 @@ TEST_F(OutcomeTest, WinDialogFollowsOnlyWhileTheLevelIsOn) {
         engine.RunFor(0.2);
         EXPECT_EQ(LocalData::LevelChestBoxIndex(), leave ? 0 : 1);
     }
+}
+
+// Without the piggy bank the win's first blocker is released after 2 s; a win that completes a level
+// chest holds its 4.5 s blocker by a key of its own, so that release leaves it up until the chest.
+TEST_F(OutcomeTest, LevelChestBlockerOutlastsTheWinsFirstRelease) {
+    tables["levelchest"] = SheetAsset("levelchest", {{{"m_Id", "1"},
+                                                      {"m_Level", "1"},
+                                                      {"m_awardList", IntList({1, 50})},
+                                                      {"m_RewardsId", "LevelChest_1"}}});
+    Play("62_1");
+    Collect(62);
+    engine.RunFor(2.2);
+    EXPECT_EQ(LocalData::LevelChestBoxIndex(), 1);
+    EXPECT_EQ(*PanelWaiting::Key, (std::vector<int>{kLevelChestBlockerKey}));
+    EXPECT_TRUE(PanelWaiting::panel->Get() != nullptr);
 }
 
 }  // namespace

@@ -99,7 +99,9 @@ TEST_F(PanelPauseTest, ReplaySpendsEnergyOnceOrStaysWithout) {
     const std::vector<Panellife*> energy = World::Current().FindAll<Panellife>();
     ASSERT_EQ(energy.size(), 1u);
     // The energy dialog covers the screen: the player closes it to reach the pause panel again.
-    game.Tap(*energy.front()->Object().Find("Frame/Btn_Close"));
+    SceneObject* close = energy.front()->Object().Find("Root/Btn_Close");
+    ASSERT_NE(close, nullptr);
+    game.Tap(*close);
     game.RunFor(1.2);
     EXPECT_TRUE(World::Current().FindAll<Panellife>().empty());
 

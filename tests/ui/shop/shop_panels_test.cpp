@@ -314,7 +314,8 @@ TEST_F(EnergyTopUpTest, ItsPackCellGrantsAndCounts) {
     EXPECT_FALSE(pack->m_isInShop);
     EXPECT_EQ(pack->iconText->text, "30m") << "the infinite-energy span";
     pack->Btn_Pay();
-    EXPECT_EQ(LocalData::InfinitePower(), 1800);
+    EXPECT_NEAR(LocalData::InfinitePower() - NetworkTime::Now(), 1800, 1)
+        << "half an hour of infinite energy";
     EXPECT_TRUE(Game().LayerHasAward);
     panel->Btn_Close();
     panel->Btn_Close();
@@ -325,7 +326,7 @@ TEST_F(EnergyTopUpTest, ItsPackCellGrantsAndCounts) {
 class OfferPanelTest : public ShopTest {
 protected:
     PanelSpecialPackages* Open(int point, int pack) {
-        LocalData::SetInt("GTX_GIFT_" + std::to_string(point) + "_GIFT_REAL_ID", pack);
+        Game().SetGiftInfoById(point, "GIFT_REAL_ID", pack);
         PanelSpecialPackages* panel = PanelSpecialPackages::Create(LayerControl::LayerWindowUI.Get());
         panel->SetInit(point);
         return panel;

@@ -34,16 +34,17 @@ TEST_F(TemplateButtonsTest, TheEnergyDialogsButtonsAndItsPackCell) {
     LocalData::Setpower(0);
     Panellife* life = Panellife::Create();
     life->SetInit();
-    Click(*life, "Frame/Packs/Cell1/Btn_Get");
-    EXPECT_EQ(LocalData::InfinitePower(), 1800);
+    Click(*life, "Root/Packs/Cell1/Btn_Get");
+    const int infiniteUntil = LocalData::InfinitePower();
+    EXPECT_NEAR(infiniteUntil - NetworkTime::Now(), 1800, 1);
     EXPECT_TRUE(Game().LayerHasAward);
     Run(1.05);
     EXPECT_FALSE(life->IsClosing()) << "a pack taken inside leaves the dialog open";
-    Click(*life, "Frame/GoldOffer/Btn_Gold");
+    Click(*life, "Root/GoldOffer/Btn_Gold");
     EXPECT_EQ(Game().Gold(), 4400);
     EXPECT_EQ(Game().Power(), 5);
-    Click(*life, "Frame/Packs/Cell1/Btn_Get");
-    EXPECT_EQ(LocalData::InfinitePower(), 1800) << "a closing dialog's cells grant nothing more";
+    Click(*life, "Root/Packs/Cell1/Btn_Get");
+    EXPECT_EQ(LocalData::InfinitePower(), infiniteUntil) << "a closing dialog's cells grant nothing more";
     Run(0.3);
     EXPECT_TRUE(World::Current().FindAll<Panellife>().empty());
 }
@@ -51,10 +52,10 @@ TEST_F(TemplateButtonsTest, TheEnergyDialogsButtonsAndItsPackCell) {
 TEST_F(TemplateButtonsTest, ThePropDialogsButtons) {
     PanelPurchaseItems* items = PanelPurchaseItems::Create();
     items->SetInit(BuyType::Tips);
-    Click(*items, "Frame/VideoOffer/Btn_Ads");
+    Click(*items, "Root/VideoOffer/Btn_Ads");
     EXPECT_TRUE(ToastShown("No video is ready, try again later."));
     const int hints = Game().Prop1();
-    Click(*items, "Frame/GoldOffer/Btn_Gold");
+    Click(*items, "Root/GoldOffer/Btn_Gold");
     EXPECT_EQ(Game().Prop1(), hints + 3);
     EXPECT_EQ(Game().Gold(), 5000 - ConfigOther::i()->m_prop1Gold);
 }
@@ -75,7 +76,7 @@ TEST_F(TemplateButtonsTest, ThePiggyBankButtons) {
     Game().SetPig_Gold(ConfigOther::i()->m_pigPer1);
     PanelPiggyBank* bank = PanelPiggyBank::Create();
     bank->SetInit();
-    Click(*bank, "Frame/Btn_Buy");
+    Click(*bank, "Root/Btn_Buy");
     EXPECT_EQ(Game().Pig_Gold(), 0);
     EXPECT_EQ(Game().Gold(), 5000 + ConfigOther::i()->m_pigPer1);
 }

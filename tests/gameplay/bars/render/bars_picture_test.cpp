@@ -10,7 +10,6 @@
 #include "content/catalogue/load_manager.h"
 #include "content/settings/settings_assets.h"
 #include "content/tables/sheet_table.h"
-#include "core/component/core_components.h"
 #include "core/events/message_dispatcher.h"
 #include "core/layers/layer_control.h"
 #include "core/layers/message_channels.h"
@@ -27,6 +26,8 @@
 #include "gameplay/bars/item_top_bar.h"
 #include "gameplay/game_components.h"
 #include "gameplay/level/data.h"
+#include "platform/ads/advertising.h"
+#include "platform/platform_components.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -52,10 +53,8 @@ protected:
                                      .dataFolder = data.Path(),
                                      .audio = AudioOutput::None,
                                      .renderer = renderer.get()});
-        RegisterEngineComponents();
-        RegisterCoreComponents();
-        RegisterComponent<DelayFunction>("DelayFunction");
         RegisterGameComponents();
+        AddLocalPlatform(*engine, data.Path());
         InstallCatalogueSources();
         *sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {
             const std::shared_ptr<const ScriptableObject> asset = LoadManager::LoadScriptableObjec(name);
@@ -63,6 +62,7 @@ protected:
             return asset->text;
         };
         DelayFunction::i();
+        engine->GetWorld().CreateObject("Ads").AddComponent<AdmobManager>();
         BuildScreen();
     }
 
@@ -152,6 +152,9 @@ TEST_F(BarsPictureTest, MidLevelAndUnderAFreeze) {
     Run(1.2);
     Shoot("bars_freeze.png");
     EXPECT_TRUE(game.m_IceOn);
+    EXPECT_EQ(game.Prop1(), 2);
+    EXPECT_EQ(game.Prop3(), 0);
+    EXPECT_EQ(ItemBottomBar::i->Object().Find("Tray/Hint/Count/Num")->GetComponent<Label>()->text, "2");
 }
 
 }  // namespace

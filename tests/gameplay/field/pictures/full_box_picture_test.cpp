@@ -46,11 +46,11 @@ protected:
 TEST_P(FullBoxPictureTest, AFullBoxOnAPhoneScreen) {
     LocalData::SetLevelIndex(5);
     SetTarget(82, 5);
-    const int kinds[] = {61, 62, 63, 82};
-    for (int i = 0; i < 150; ++i) MakePiece(kinds[i % 4], i / 4);
+    const int kinds[] = {61, 62, 65, 66, 82, 102, 103, 109, 121, 161};
+    for (int i = 0; i < 150; ++i) MakePiece(kinds[i % 10], i / 10);
     Seconds(4);
 
-    // Two doughnuts dropped in a moment ago, and a cherry held up under the finger.
+    // Two doughnuts dropped in a moment ago, and a duck held up under the finger.
     int dropped = 0;
     for (const Ref<Cell3D>& cell : std::vector<Ref<Cell3D>>(data->m_cells)) {
         if (cell->m_id != 82 || dropped == 2) continue;
@@ -62,7 +62,7 @@ TEST_P(FullBoxPictureTest, AFullBoxOnAPhoneScreen) {
         Seconds(0.8);
     }
     for (const Ref<Cell3D>& cell : data->m_cells) {
-        if (cell->m_id != 63 || cell->GetTransform().Position().z < 0) continue;
+        if (cell->m_id != 102 || cell->GetTransform().Position().z < 0) continue;
         cell->OnChoose();
         Frames(3);
         cell->OnMove({0.8f, 0.6f, 0});

@@ -110,7 +110,7 @@ TEST_P(PanelPicturesTest, TopUps) {
 }
 
 TEST_P(PanelPicturesTest, SpecialPack) {
-    LocalData::SetInt("GTX_GIFT_2_GIFT_REAL_ID", 4);
+    Game().SetGiftInfoById(2, "GIFT_REAL_ID", 4);
     PanelSpecialPackages::Create(LayerControl::LayerWindowUI.Get())->SetInit(2);
     Shoot("panel_special_packages");
 }
@@ -141,7 +141,11 @@ TEST_P(PanelPicturesTest, SkinUnlock) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PanelPicturesTest,
                          testing::Values(ScreenSize{1080, 1920}, ScreenSize{1080, 2520},
-                                         ScreenSize{1440, 1920}));
+                                         ScreenSize{1440, 1920}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace velmora
