@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <fstream>
+#include <sstream>
 
 #include "content/save/local_data.h"
 #include "core/events/message_dispatcher.h"
@@ -14,6 +16,8 @@
 #include "tests/app/game_session.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
+#include "ui/dialogs/panel_pause.h"
+#include "ui/loading/panel_loading_level.h"
 #include "ui/pages/panel_main_scroll_view.h"
 
 namespace velmora {
@@ -179,6 +183,47 @@ TEST_F(MainPagesTest, OverTheRankListASidewaysDragTurnsPagesAndAnUpAndDownOneScr
     game->Release(again + Vec2{0.24f * Screen::Width(), 0});
     game->RunFor(0.5);
     EXPECT_TRUE(view->Enabled());
+    EXPECT_EQ(Page(), 1);
+}
+
+TEST_F(MainPagesTest, ATapOnTheShopPageTellsTheShopWasOpened) {
+    // Every record of the analytics service is a line of its file, written at the frame's end.
+    const auto opened = [this] {
+        std::ifstream file(data.Path() / "analytics.jsonl");
+        std::stringstream text;
+        text << file.rdbuf();
+        int count = 0;
+        for (size_t at = text.str().find("Shoping_Open"); at != std::string::npos;
+             at = text.str().find("Shoping_Open", at + 1))
+            ++count;
+        return count;
+    };
+    game->Tap(Required("Btn_Shop"));
+    game->RunFor(0.5);
+    const int before = opened();
+    game->Tap(GameSession::ScreenPosition(Required("PanelShop(Clone)/Title")));
+    game->RunFor(0.5);
+    EXPECT_EQ(Page(), 0);
+    EXPECT_EQ(opened(), before + 1);
+}
+
+TEST_F(MainPagesTest, TheSettingsButtonOpensTheSettings) {
+    game->Tap(Required("Btn_Settings"));
+    game->RunFor(0.5);
+    EXPECT_NE(game->Component<PanelPause>(), nullptr);
+}
+
+TEST_F(MainPagesTest, TheWayHomeMakesTheMenuAtOnceAndItsPagesAfterTheLastStep) {
+    PanelMainScrollView::DestroyInstance();
+    game->Step();
+    PanelLoadingLevel::EntryHome();
+    ASSERT_NE(PanelMainScrollView::i->Get(), nullptr) << "made at once";
+    EXPECT_EQ(game->Find("PanelHome(Clone)"), nullptr);
+    game->Step(10);
+    EXPECT_EQ(game->Find("PanelHome(Clone)"), nullptr) << "filled at tick 9";
+    game->Step(3);
+    EXPECT_NE(game->Find("PanelHome(Clone)"), nullptr) << "one fixed step after tick 9";
+    game->RunFor(0.5);
     EXPECT_EQ(Page(), 1);
 }
 

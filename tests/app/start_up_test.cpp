@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/launch_script.h"
 #include "content/save/local_data.h"
+#include "content/settings/settings_assets.h"
+#include "engine/host/preferences.h"
 #include "engine/storage/preference_store.h"
 #include "gameplay/level/data.h"
+#include "platform/analytics/local_analytics.h"
+#include "platform/analytics/log_event.h"
+#include "platform/platform_module.h"
 #include "tests/app/game_session.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -50,6 +56,71 @@ TEST(StartUpTest, ALaterLevelOnTheFirstLaunchOpensTheMenuAndKeepsTheFlag) {
     game.RunFor(1);
     EXPECT_NE(PanelMainScrollView::i->Get(), nullptr);
     EXPECT_TRUE(LocalData::isLaucherEntryLevel());
+}
+
+TEST(StartUpTest, TheGameStartsAtTickFiveAndThePlatformServicesOnceAtTickFifteen) {
+    LogCapture log;
+    TempFolder data;
+    {
+        PreferenceStore store;
+        store.Open(data.Path());
+        store.SetInt("LocalKeyLevelIndex", 2);
+        store.Commit();
+    }
+    GameSession game({.dataFolder = data.Path()});
+    int menuAt = -1;
+    int servicesAt = -1;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Step();
+        if (menuAt < 0 && PanelMainScrollView::i->Get()) menuAt = frame;
+        if (servicesAt < 0 && LocalData::OpenNum() == 1) servicesAt = frame;
+    }
+    ASSERT_GE(menuAt, 0);
+    EXPECT_EQ(servicesAt - menuAt, 10) << "one tick a frame, ten ticks apart";
+    EXPECT_EQ(LocalData::OpenNum(), 1) << "the services start once";
+}
+
+TEST(StartUpTest, ACleanStartWipesThePreferencesOnceARun) {
+    LogCapture log;
+    GameSession game;
+    game.RunFor(1);
+    ASSERT_NE(ConfigDev::i(), nullptr);
+    Preferences::SetInt("LocalKeyGold", 77);
+    ConfigDev::i()->IsClear = true;
+    game.GetWorld().CreateObject("Entry").AddComponent<LaunchScript>();
+    EXPECT_FALSE(Preferences::HasKey("LocalKeyGold")) << "wiped";
+    EXPECT_FALSE(ConfigDev::i()->IsClear) << "the loaded settings forget the request";
+    Preferences::SetInt("LocalKeyGold", 78);
+    game.GetWorld().CreateObject("Again").AddComponent<LaunchScript>();
+    EXPECT_EQ(Preferences::GetInt("LocalKeyGold"), 78) << "a second entry component keeps the store";
+    game.RunFor(1);
+}
+
+TEST(StartUpTest, AFirstLaunchTellsItsMediaSourceOrOrganic) {
+    LogCapture log;
+    GameSession game;
+    game.RunFor(1);
+    auto* analytics = dynamic_cast<LocalAnalytics*>(Platform::Analytics());
+    ASSERT_NE(analytics, nullptr);
+    struct Case {
+        std::string data;
+        std::string source;  // "-" when no source is told
+    };
+    const std::vector<Case> cases = {
+        {"", "-"},
+        {R"({"media_source": "ads", "is_first_launch": false})", "-"},
+        {R"({"media_source": "ads"})", "-"},
+        {R"({"is_first_launch": true})", "Organic"},
+        {R"({"media_source": "ads", "is_first_launch": true})", "ads"},
+        {"not json", "-"},
+    };
+    for (const Case& test : cases) {
+        LogEvent::I().Track("").Add("Source", "-").UserSet();
+        PanelLoading::OnConversionDataSuccess(test.data);
+        const auto told = analytics->UserProperties().find("Source");
+        ASSERT_NE(told, analytics->UserProperties().end());
+        EXPECT_EQ(AnalyticsValueText(told->second), test.source) << test.data;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/host/input_module.h"
 #include "engine/scene/world.h"
+#include "gameplay/bars/layout_follows_transform.h"
 #include "gameplay/level/data.h"
 #include "platform/ads/advertising.h"
 #include "platform/analytics/game_events.h"
@@ -19,7 +20,6 @@
 #include "ui/home/panel_home.h"
 #include "ui/rank/panel_rank.h"
 #include "ui/shop/panel_shop.h"
-#include "ui/widgets/moved_place.h"
 
 namespace velmora {
 namespace {
@@ -147,15 +147,11 @@ void MainPageMoveTarget::OnCreated() {
     *target = &Object();
 }
 
-void MainPageMoveTarget::OnLateUpdate() {
-    KeepMovedPlace(Object());
-}
-
 void MainPageLayout::OnFirstFrame() {
     const std::vector<SceneObject*>& pages = Object().Children();
     for (size_t i = 0; i < pages.size(); ++i) {
         pages[i]->GetTransform().SetLocalPosition({CanvasW() * static_cast<float>(i), 0, 0});
-        KeepMovedPlace(*pages[i]);
+        PinLayoutToTransform(*pages[i]);
     }
 }
 
@@ -258,10 +254,6 @@ void CommonChooseMove::RemoveEvent() {
     DispathMethod::removeEvent(kChooseMessage, {this, &CommonChooseMove::OnTarget});
 }
 
-void CommonChooseMove::OnLateUpdate() {
-    KeepMovedPlace(Object());
-}
-
 void CommonChooseMove::OnTarget(const std::any& obj) {
     const CommonChooseMoveType* choice = ChoiceOf(obj, group);
     if (!choice) return;
@@ -320,10 +312,6 @@ void ItemHomeBottomBar::RegistEvent() {
 void ItemHomeBottomBar::RemoveEvent() {
     Panel::RemoveEvent();
     DispathMethod::removeEvent(kChooseMessage, {this, &ItemHomeBottomBar::OnTarget});
-}
-
-void ItemHomeBottomBar::OnLateUpdate() {
-    if (SceneObject* light = _light.Get()) KeepMovedPlace(*light);
 }
 
 void ItemHomeBottomBar::OnTarget(const std::any& obj) {

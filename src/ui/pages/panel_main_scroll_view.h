@@ -47,7 +47,8 @@ private:
 };
 
 // On the strip that carries the pages: the strip and the page last chosen, for every swipe handler.
-// Page p lies at strip x = -p canvas widths.
+// Page p lies at strip x = -p canvas widths. The strip's layout follows its transform
+// (`LayoutFollowsTransform` in the template), so drags and glides move it.
 class MainPageMoveTarget : public Component {
 public:
     static inline RunStatic<Ref<SceneObject>> target;
@@ -61,7 +62,6 @@ public:
     static void SetIndexAni(int i);
 
     void OnCreated() override;
-    void OnLateUpdate() override;
 };
 
 // Places the strip's pages one canvas width apart before its first frame.
@@ -104,7 +104,8 @@ private:
     void OnEventShop(const std::any& /*obj*/) { isDown = false; }
 };
 
-// A decoration that moves by `offset` while its page is the chosen one of its group.
+// A decoration that moves by `offset` while its page is the chosen one of its group; its layout
+// follows its transform.
 class CommonChooseMove : public MyBehaviour {
 public:
     Vec3 offset{0, 0, 0};
@@ -115,7 +116,6 @@ public:
     static void Describe(TypeBuilder<CommonChooseMove>& type);
     void RegistEvent() override;
     void RemoveEvent() override;
-    void OnLateUpdate() override;
 
 private:
     void OnTarget(const std::any& obj);
@@ -137,7 +137,6 @@ public:
 
     void RegistEvent() override;
     void RemoveEvent() override;
-    void OnLateUpdate() override;
 
 private:
     void OnTarget(const std::any& obj);

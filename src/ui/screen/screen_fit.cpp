@@ -6,7 +6,7 @@
 #include "core/screen/canvas_width.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
-#include "ui/widgets/moved_place.h"
+#include "gameplay/bars/layout_follows_transform.h"
 
 namespace velmora {
 
@@ -86,7 +86,7 @@ void ScreenZero::OnFirstFrame() {
     transform.SetLocalPosition(
         {local.x + (Horizontal - at.x) * *CanvasWidth::width,
          local.y + (Vertical * *CanvasWidth::scaleHeight - at.y) * *CanvasWidth::height, local.z});
-    KeepMovedPlace(Object());
+    PinLayoutToTransform(Object());
 }
 
 }  // namespace velmora

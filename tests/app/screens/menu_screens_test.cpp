@@ -94,6 +94,20 @@ TEST_P(MenuScreensTest, LoadingMenuPagesBlockerAndTransition) {
     Shoot("loading_level");
 }
 
+// The main scene's play field under the level's interface, as a first launch shows it.
+TEST_P(MenuScreensTest, TheFirstLevelOfAFirstLaunch) {
+    game.reset();
+    TempFolder fresh;
+    GameSession::Settings settings{.width = GetParam().width,
+                                   .height = GetParam().height,
+                                   .dataFolder = fresh.Path(),
+                                   .renderer = renderer.get()};
+    game = std::make_unique<GameSession>(settings);
+    game->SetDrawing(false);
+    game->RunFor(4);
+    Shoot("first_level");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreensTest,
                          testing::Values(ScreenSize{1080, 1920, 0}, ScreenSize{1536, 2048, 0},
                                          ScreenSize{1080, 2520, 110}),

@@ -1,0 +1,91 @@
+// The home page's widgets as the player meets them: the piggy bank from its level on, the star
+// chest's two looks, and what their buttons open.
+
+#include <gtest/gtest.h>
+
+#include "content/save/local_data.h"
+#include "core/events/message_dispatcher.h"
+#include "engine/animation/animation.h"
+#include "engine/storage/preference_store.h"
+#include "tests/app/game_session.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+#include "ui/home/panel_home.h"
+#include "ui/rewards/chest_panel.h"
+#include "ui/shop/panel_life.h"
+
+namespace velmora {
+namespace {
+
+class HomePageTest : public testing::Test {
+protected:
+    void Start(int level, int chestStars = 0, int power = 30) {
+        PreferenceStore store;
+        store.Open(data.Path());
+        store.SetInt("LocalKeyLevelIndex", level);
+        store.SetInt("LocalKeyisLaucherEntryLevel", 0);
+        store.SetInt("LocalKeyStarChestBoxStar", chestStars);
+        store.SetInt("LocalKeypower", power);
+        // Below the top an energy point is on its way.
+        if (power < 30) store.SetInt("LocalKeypowerTime", 2'000'000'000);
+        store.Commit();
+        store.Close();
+        game = std::make_unique<GameSession>(GameSession::Settings{.dataFolder = data.Path()});
+        game->RunFor(1);
+    }
+    void TearDown() override { game.reset(); }
+
+    ItemStarChest& Chest() const { return *game->Component<ItemStarChest>(); }
+    std::string_view ChestClip() const {
+        const auto* player = Chest().m_box->GetComponent<Animation>();
+        return player ? player->CurrentClip() : std::string_view();
+    }
+
+    LogCapture log;
+    TempFolder data;
+    std::unique_ptr<GameSession> game;
+};
+
+TEST_F(HomePageTest, ThePiggyBankShowsFromItsLevelOn) {
+    Start(4);
+    EXPECT_EQ(game->Component<ItemPiggy>(), nullptr);
+    game.reset();
+    Start(5);
+    EXPECT_NE(game->Component<ItemPiggy>(), nullptr);
+}
+
+TEST_F(HomePageTest, TheStarChestTurnsReadyWhenItsStarsAreInAndOpensOnlyThen) {
+    Start(3, 0);
+    EXPECT_FALSE(Chest().isState);
+    EXPECT_EQ(ChestClip(), "") << "a chest that is not ready keeps the template's look";
+    game->Tap(*Chest().m_box);
+    game->RunFor(0.3);
+    EXPECT_EQ(game->Component<PanelBaoxiang>(), nullptr) << "the chest only clicks";
+
+    LocalData::SetStarChestBoxStar(1000);
+    DispathMethod::dispathEvent("ItemUpdataTotalStarUpdata");
+    game->Step();
+    EXPECT_TRUE(Chest().isState);
+    EXPECT_EQ(ChestClip(), "levelChest");
+    // Near the first swell of the bounce, a restart would put the chest back at its rest size.
+    game->Step(8);
+    DispathMethod::dispathEvent("ItemUpdataTotalStarUpdata");
+    game->Step();
+    EXPECT_GT(Chest().m_box->GetTransform().LocalScale().x, 1.05f) << "no change, no restart";
+
+    game->Tap(*Chest().m_box);
+    game->RunFor(0.3);
+    EXPECT_NE(game->Component<PanelBaoxiang>(), nullptr);
+}
+
+TEST_F(HomePageTest, ThePlusOfAnEnergyThatRefillsOpensTheEnergyDialog) {
+    Start(3, 0, 2);
+    SceneObject* plus = game->Find("ItemPower(Clone)/Btn_Add");
+    ASSERT_NE(plus, nullptr) << "shown while energy refills";
+    game->Tap(*plus);
+    game->RunFor(0.3);
+    EXPECT_NE(game->Component<Panellife>(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
