@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ protected:
             engine.Run();
         }
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
 
     void Pointer(PointerKind kind, Vec2 at) {
         engine.Get().Module<InputModule>()->PrepareFrame(0);
