@@ -43,9 +43,17 @@ void SendAll(const std::vector<std::string>& messages) {
     for (const std::string& message : messages) DispathMethod::dispathEvent(message);
 }
 
+// Moves an element and those above it to where their layout places them now: an element shown in
+// this very frame (the prop buttons come on with the tutorial) has not been through the layout pass.
+void SettleLayout(SceneObject& object) {
+    if (SceneObject* parent = object.Parent()) SettleLayout(*parent);
+    if (RectLayout* rect = object.GetComponent<RectLayout>()) rect->Apply();
+}
+
 // Where a framed button's middle is, as a share of the screen: a button's pivot need not be its middle
 // (the prop buttons stand on their bottom edge). The window and the finger frame the middle.
-Vec2 MiddleOnScreen(const SceneObject& target) {
+Vec2 MiddleOnScreen(SceneObject& target) {
+    SettleLayout(target);
     Vec2 at = Commonfun::ScreenPos(target.GetTransform());
     if (const auto* rect = target.GetComponent<RectLayout>()) {
         const std::array<Vec2, 4> corners = rect->WorldCorners();
@@ -192,6 +200,7 @@ void PanelGuide::RefreshGuideByAd() {
     const Vec2 canvas{*CanvasWidth::width, *CanvasWidth::height};
     const Vec2 goal = MiddleOnScreen(*target);
     const auto moveOnto = [&](SceneObject& object, Vec2 offset) {
+        SettleLayout(object);
         const Vec2 own = Commonfun::ScreenPos(object.GetTransform());
         const Vec3 at = LocalOf(object);
         const Vec2 shift = (goal - own) * canvas + offset;
