@@ -1,6 +1,7 @@
 #include "tests/play/level_player.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -125,8 +126,17 @@ LevelResult LevelPlayer::PlayLevel() {
 }
 
 bool LevelPlayer::Act() {
+    if (CloseAdvert()) return true;
     if (PanelGuide::Ins.Get() && PanelGuide::Ins->m_info) return FollowGuide();
     return MovePiece();
+}
+
+bool LevelPlayer::CloseAdvert() {
+    SceneObject* close = game_.Find("Card/Close");
+    if (!close) return false;
+    Shot("level" + std::to_string(levelNumber_) + "_advert");
+    game_.Tap(*close);
+    return true;
 }
 
 bool LevelPlayer::FollowGuide() {
@@ -184,16 +194,20 @@ Vec2 LevelPlayer::HoleScreen() const {
 
 Vec2 LevelPlayer::FreeSpotScreen(const Cell3D& moved) {
     const Data& data = State();
-    const Vec3 centre = Game3D::i->m_planeCenter->GetTransform().Position();
-    const float halfX = std::max(0.5f, data.Max_x - data.MaxBody);
-    const float halfZ = std::max(0.5f, data.Max_z - data.MaxBody);
-    Vec3 best = centre;
+    const Game3D& box = *Game3D::i.Get();
+    // Inside the walls by a piece's margin, in the far part of the box, away from the hole.
+    const float left = box.m_leftPlane->GetTransform().Position().x + data.MaxBody;
+    const float right = box.m_rightPlane->GetTransform().Position().x - data.MaxBody;
+    const float far = box.m_upPlane->GetTransform().Position().z - data.MaxBody;
+    const float near = box.m_bottomPlane->GetTransform().Position().z + data.MaxBody;
+    const float middle = (far + near) / 2;
+    Vec3 best{0, 0, far};
     float bestRoom = -1;
     std::uniform_real_distribution<float> jitter(-0.1f, 0.1f);
     for (int ix = 0; ix <= 6; ++ix) {
-        for (int iz = 2; iz <= 6; ++iz) {  // the far part of the box, away from the hole
-            const Vec3 spot{centre.x - halfX + 2 * halfX * static_cast<float>(ix) / 6 + jitter(random_), 0,
-                            centre.z - halfZ + 2 * halfZ * static_cast<float>(iz) / 6};
+        for (int iz = 0; iz <= 4; ++iz) {
+            const Vec3 spot{left + (right - left) * static_cast<float>(ix) / 6 + jitter(random_), 0,
+                            middle + (far - middle) * static_cast<float>(iz) / 4};
             float room = std::numeric_limits<float>::max();
             for (const Ref<Cell3D>& ref : data.m_cells) {
                 const Cell3D* cell = ref.Get();
@@ -252,13 +266,15 @@ void LevelPlayer::Carry(Vec2 from, Vec2 to) {
 
 bool LevelPlayer::OutOfReach(const Cell3D& cell) const {
     if (cell.m_state != CellState::Normal) return false;
-    const Data& data = State();
-    const Vec3 centre = Game3D::i->m_planeCenter->GetTransform().Position();
+    const Game3D& box = *Game3D::i.Get();
     const Vec3 at = WorldOf(cell);
-    constexpr float kSlack = 0.75f;
-    const bool outside = std::abs(at.x - centre.x) > data.Max_x + kSlack || at.z > centre.z + data.Max_z + kSlack ||
-                         at.z < centre.z - data.Max_z - kSlack - 3;
-    const bool under = at.y < centre.y - 1;
+    // Past a side or the far wall, beyond the hole, or under the floor.
+    constexpr float kSlack = 0.5f;
+    const bool outside = at.x < box.m_leftPlane->GetTransform().Position().x - kSlack ||
+                         at.x > box.m_rightPlane->GetTransform().Position().x + kSlack ||
+                         at.z > box.m_upPlane->GetTransform().Position().z + kSlack ||
+                         at.z < box.m_door->GetTransform().Position().z - 2;
+    const bool under = at.y < box.m_planeCenter->GetTransform().Position().y - 1;
     return outside || under;
 }
 
@@ -271,7 +287,9 @@ void LevelPlayer::CountLost(std::set<const Cell3D*>& lost) const {
 
 bool LevelPlayer::ReachWinDialog() {
     for (double waited = 0; waited < kDialogLimit; waited += 0.5) {
-        if (SceneObject* win = game_.Find("PanelWin(Clone)")) {
+        const bool blocked = game_.Find("PanelWaiting(Clone)") || game_.Find("PanelBaoxiang(Clone)") ||
+                             game_.Find("PanelPigWin(Clone)") || game_.Find("PanelCubeUnlock(Clone)");
+        if (SceneObject* win = blocked ? nullptr : game_.Find("PanelWin(Clone)")) {
             SceneObject* next = FindUnder(*win, "Btn_Next");
             if (next && next->ActiveInHierarchy()) {
                 game_.RunFor(1.0);
@@ -279,7 +297,10 @@ bool LevelPlayer::ReachWinDialog() {
                 return true;
             }
         }
-        if (game_.Find("PanelBaoxiang(Clone)")) {
+        if (CloseAdvert()) {
+        } else if (game_.Find("PanelWaiting(Clone)")) {
+            Shot("level" + std::to_string(levelNumber_) + "_waiting");
+        } else if (game_.Find("PanelBaoxiang(Clone)")) {
             Shot("level" + std::to_string(levelNumber_) + "_chest");
             TapButton("PanelBaoxiang(Clone)", "Btn_Get");
         } else if (game_.Find("PanelPiggyBank(Clone)")) {

@@ -50,6 +50,8 @@ private:
     bool WaitForLevel();
     // One decision: a tutorial step or a piece moved. False when nothing could be done.
     bool Act();
+    // Closes an advertisement card that covers the game, as a person does; false when none is open.
+    bool CloseAdvert();
     bool FollowGuide();
     bool MovePiece();
     // The piece the game would lift for a press at `screen`, if any.

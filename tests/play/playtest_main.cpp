@@ -144,6 +144,11 @@ int Run(int argc, char** argv) {
             break;
         }
     }
+    // The last win's dialog is seen to the end too.
+    if (allWon && !player.ReachWinDialog()) {
+        std::fprintf(stderr, "the win dialog of level %d never offered Next\n", last);
+        allWon = false;
+    }
     return allWon && lost == 0 && failures == 0 ? 0 : 1;
 }
 
