@@ -22,6 +22,8 @@
 namespace velmora {
 namespace {
 
+constexpr int kFirstLevelWithoutTutorial = 6;
+
 struct Size {
     int width = 1080;
     int height = 1920;
@@ -41,9 +43,11 @@ bool ParseLevels(const std::string& text, int& first, int& last) {
 }
 
 // A save that opens the menu on `level`, with energy for every level to be played.
-void WriteSave(const std::filesystem::path& folder, int level, int levels) {
+// Without hints, a press on the hint button offers to buy some.
+void WriteSave(const std::filesystem::path& folder, int level, int levels, bool withoutHints) {
     PreferenceStore store;
     store.Open(folder);
+    if (withoutHints) store.SetInt("LocalKeyProp1", 0);
     store.SetInt("LocalKeyLevelIndex", level);
     store.SetInt("LocalKeyisLaucherEntryLevel", 0);
     store.SetInt("LocalKeypower", std::max(5, levels + 1));
@@ -103,12 +107,11 @@ int Run(int argc, char** argv) {
         return 2;
     }
 
+    // The engine writes warnings and failures to stderr; the results alone go to stdout.
+    Log::SetTerminalLevel(LogLevel::Warning);
     int failures = 0;
-    LogListener listener([&failures](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error || level == LogLevel::Failure) {
-            ++failures;
-            std::fprintf(stderr, "logged failure: %.*s\n", static_cast<int>(line.size()), line.data());
-        }
+    LogListener listener([&failures](LogLevel level, std::string_view) {
+        if (level == LogLevel::Error || level == LogLevel::Failure) ++failures;
     });
 
     std::optional<Drawing> drawing;
@@ -116,7 +119,9 @@ int Run(int argc, char** argv) {
     if (!pictures.empty()) drawing.emplace(pictures, size);
 
     TempFolder data;
-    WriteSave(data.Path(), screens.empty() ? first : 2, last - first + 1);
+    // The screens start past the tutorial, which would hold the clock and frame single buttons.
+    WriteSave(data.Path(), screens.empty() ? first : kFirstLevelWithoutTutorial, last - first + 1,
+              !screens.empty());
     GameSession game({.width = size.width,
                       .height = size.height,
                       .dataFolder = data.Path(),
