@@ -1,14 +1,15 @@
 #include "tests/play/level_player.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
 #include "engine/graphics/scene_graphics.h"
 #include "engine/physics/physics_module.h"
 #include "gameplay/bars/item_time_second.h"
+#include "gameplay/bars/item_top_bar.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/game3d.h"
 #include "gameplay/level/data.h"
@@ -22,9 +23,13 @@ constexpr double kBetweenPieces = 2.0;
 constexpr double kLevelLimit = 900;
 constexpr double kDialogLimit = 30;
 
-Data& State() { return *Data::i(); }
+Data& State() {
+    return *Data::i();
+}
 
-Vec3 WorldOf(const Cell3D& cell) { return cell.GetTransform().Position(); }
+Vec3 WorldOf(const Cell3D& cell) {
+    return cell.GetTransform().Position();
+}
 
 Vec2 ToScreen(Vec3 world) {
     const Vec3 at = SceneCamera::Main()->WorldToScreenPoint(world);
@@ -74,7 +79,8 @@ void LevelPlayer::Shot(const std::string& name) {
 }
 
 LevelResult LevelPlayer::PlayFromHome() {
-    for (double waited = 0; !game_.Find("Btn_Play") && waited < kDialogLimit; waited += 0.5) game_.RunFor(0.5);
+    for (double waited = 0; !game_.Find("Btn_Play") && waited < kDialogLimit; waited += 0.5)
+        game_.RunFor(0.5);
     Shot("home");
     if (!TapButton("PanelHome(Clone)", "Btn_Play")) return {};
     return PlayLevel();
@@ -89,7 +95,8 @@ LevelResult LevelPlayer::PlayNext() {
 bool LevelPlayer::WaitForLevel() {
     for (double waited = 0; waited < kDialogLimit; waited += 0.25) {
         const Data* data = Data::i();
-        if (data && data->gameState == GameState::game && !data->m_cells.empty() && !game_.Find("PanelLoadingLevel(Clone)"))
+        if (data && data->gameState == GameState::game && !data->m_cells.empty() &&
+            !game_.Find("PanelLoadingLevel(Clone)"))
             return true;
         game_.RunFor(0.25);
     }
@@ -116,7 +123,8 @@ LevelResult LevelPlayer::PlayLevel() {
     // What lies out of reach when the level ends stays there.
     CountLost(lost);
     result.piecesLost = static_cast<int>(lost.size());
-    if (const auto* timer = game_.Component<ItemTimeSecond>()) result.secondsLeft = timer->LeftTime();
+    if (const ItemTopBar* bar = ItemTopBar::i.Get(); bar && bar->_timeSecond)
+        result.secondsLeft = bar->_timeSecond->LeftTime();
     result.won = State().gameState == GameState::win || State().gameState == GameState::settlement;
     if (!result.won) {
         game_.RunFor(2);
@@ -174,8 +182,9 @@ Cell3D* LevelPlayer::PickAt(Vec2 screen) const {
 bool LevelPlayer::ReachablePoint(Cell3D& cell, Vec2& screen) const {
     const Vec3 centre = WorldOf(cell);
     constexpr float kStep = 0.25f;
-    for (const Vec2& offset : {Vec2{0, 0}, Vec2{kStep, 0}, Vec2{-kStep, 0}, Vec2{0, kStep}, Vec2{0, -kStep},
-                              Vec2{kStep, kStep}, Vec2{-kStep, -kStep}, Vec2{kStep, -kStep}, Vec2{-kStep, kStep}}) {
+    for (const Vec2& offset :
+         {Vec2{0, 0}, Vec2{kStep, 0}, Vec2{-kStep, 0}, Vec2{0, kStep}, Vec2{0, -kStep}, Vec2{kStep, kStep},
+          Vec2{-kStep, -kStep}, Vec2{kStep, -kStep}, Vec2{-kStep, kStep}}) {
         const Vec2 at = ToScreen(centre + Vec3{offset.x, 0, offset.y});
         if (PickAt(at) == &cell) {
             screen = at;

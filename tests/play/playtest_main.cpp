@@ -30,7 +30,8 @@ struct Size {
 };
 
 bool ParseSize(const std::string& text, Size& size) {
-    return std::sscanf(text.c_str(), "%dx%d", &size.width, &size.height) == 2 && size.width > 0 && size.height > 0;
+    return std::sscanf(text.c_str(), "%dx%d", &size.width, &size.height) == 2 && size.width > 0 &&
+           size.height > 0;
 }
 
 bool ParseLevels(const std::string& text, int& first, int& last) {
@@ -57,7 +58,8 @@ void WriteSave(const std::filesystem::path& folder, int level, int levels, bool 
 
 void PrintResult(const LevelResult& result) {
     std::printf("{\"level\": %d, \"won\": %s, \"pieces\": %d, \"seconds_left\": %d, \"pieces_lost\": %d}\n",
-                result.level, result.won ? "true" : "false", result.pieces, result.secondsLeft, result.piecesLost);
+                result.level, result.won ? "true" : "false", result.pieces, result.secondsLeft,
+                result.piecesLost);
     std::fflush(stdout);
 }
 
@@ -82,7 +84,8 @@ struct Drawing {
 };
 
 int Run(int argc, char** argv) {
-    CLI::App app("Plays the game headless through pointer events and reports each level.", "velmora-playtest");
+    CLI::App app("Plays the game headless through pointer events and reports each level.",
+                 "velmora-playtest");
     std::string levels;
     std::string sizeText = "1080x1920";
     unsigned seed = 1;

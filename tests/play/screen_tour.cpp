@@ -25,7 +25,8 @@ public:
         : game_(game), shot_(shot), player_(game, 1, shot) {}
 
     // Taps `button` (under `panel` when given) and pictures what `opens` then shows.
-    bool Open(std::string_view panel, std::string_view button, std::string_view opens, const std::string& name) {
+    bool Open(std::string_view panel, std::string_view button, std::string_view opens,
+              const std::string& name) {
         bool tapped = false;
         if (panel.empty()) {
             if (SceneObject* found = game_.Find(button)) {
@@ -83,14 +84,17 @@ int TourScreens(GameSession& game, const std::function<void(const std::string&)>
     if (!tour.Open("PanelHome(Clone)", "Btn_Play", "", "level_start")) return tour.Missing();
     game.RunFor(2);
     shot("level");
-    if (tour.Open("", "Btn_Pause", "PanelPause(Clone)", "level_pause")) tour.Close("PanelPause(Clone)", "Btn_Resume");
-    if (tour.Open("", "BtnTips", "PanelPurchaseItems(Clone)", "buy_props")) tour.Close("PanelPurchaseItems(Clone)");
+    if (tour.Open("", "Btn_Pause", "PanelPause(Clone)", "level_pause"))
+        tour.Close("PanelPause(Clone)", "Btn_Resume");
+    if (tour.Open("", "BtnTips", "PanelPurchaseItems(Clone)", "buy_props"))
+        tour.Close("PanelPurchaseItems(Clone)");
     const LevelResult won = tour.Player().PlayLevel();
     if (!won.won) tour.Miss();
     if (!tour.Player().ReachWinDialog()) tour.Miss();
     // The next level left to run out of time: the time-up and fail dialogs.
     if (tour.Open("PanelWin(Clone)", "Btn_Next", "", "next_level")) {
-        for (int i = 0; i < 600 && !game.Find("PanelTimeIsUp(Clone)") && !game.Find("PanelFail(Clone)"); ++i) {
+        for (int i = 0; i < 600 && !game.Find("PanelTimeIsUp(Clone)") && !game.Find("PanelFail(Clone)");
+             ++i) {
             if (SceneObject* close = game.Find("Card/Close")) game.Tap(*close);
             game.RunFor(1);
         }
@@ -100,6 +104,7 @@ int TourScreens(GameSession& game, const std::function<void(const std::string&)>
         }
         for (int i = 0; i < 10 && !game.Find("PanelFail(Clone)"); ++i) game.RunFor(0.5);
         if (game.Find("PanelFail(Clone)")) {
+            game.RunFor(1.5);  // its opening
             shot("fail");
         } else {
             std::fprintf(stderr, "the fail dialog never opened\n");
