@@ -126,7 +126,10 @@ LevelResult LevelPlayer::PlayLevel() {
     if (const ItemTopBar* bar = ItemTopBar::i.Get(); bar && bar->_timeSecond)
         result.secondsLeft = bar->_timeSecond->LeftTime();
     result.won = State().gameState == GameState::win || State().gameState == GameState::settlement;
-    if (!result.won) {
+    if (result.won) {
+        game_.RunFor(0.6);  // the fanfare of the win, before its dialog
+        Shot("level" + std::to_string(result.level) + "_won");
+    } else {
         game_.RunFor(2);
         Shot("level" + std::to_string(result.level) + "_fail");
     }
