@@ -3,12 +3,14 @@
 #include "gameplay/field/door3d.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/screen/screen_mapping.h"
 #include "core/layers/layer_control.h"
 #include "core/log/my_debug.h"
 #include "core/screen/canvas_width.h"
+#include "engine/scene/engine.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/field_mapping.h"
 #include "gameplay/field/game3d.h"
@@ -39,6 +41,27 @@ bool IsFirstOrLastDrag(int step) {
 
 void SendAll(const std::vector<std::string>& messages) {
     for (const std::string& message : messages) DispathMethod::dispathEvent(message);
+}
+
+// Moves an element and those above it to where their layout places them now: an element shown in
+// this very frame (the prop buttons come on with the tutorial) has not been through the layout pass.
+void SettleLayout(SceneObject& object) {
+    if (SceneObject* parent = object.Parent()) SettleLayout(*parent);
+    if (RectLayout* rect = object.GetComponent<RectLayout>()) rect->Apply();
+}
+
+// Where a framed button's middle is, as a share of the screen: a button's pivot need not be its middle
+// (the prop buttons stand on their bottom edge). The window and the finger frame the middle.
+Vec2 MiddleOnScreen(SceneObject& target) {
+    SettleLayout(target);
+    Vec2 at = Commonfun::ScreenPos(target.GetTransform());
+    if (const auto* rect = target.GetComponent<RectLayout>()) {
+        const std::array<Vec2, 4> corners = rect->WorldCorners();
+        const Vec3 pivot = target.GetTransform().Position();
+        const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        at += ((corners[0] + corners[2]) * 0.5f - Vec2{pivot.x, pivot.y}) / screen;
+    }
+    return at;
 }
 
 SceneObject* FindTarget(const std::string& name) {
@@ -175,8 +198,9 @@ void PanelGuide::RefreshGuideByAd() {
     if (desPos) PlaceLocal(*desPos, {m_info->desPos.x, m_info->desPos.y, 0});
     Commonfun::SetLabel(des, m_info->des);
     const Vec2 canvas{*CanvasWidth::width, *CanvasWidth::height};
-    const Vec2 goal = Commonfun::ScreenPos(target->GetTransform());
+    const Vec2 goal = MiddleOnScreen(*target);
     const auto moveOnto = [&](SceneObject& object, Vec2 offset) {
+        SettleLayout(object);
         const Vec2 own = Commonfun::ScreenPos(object.GetTransform());
         const Vec3 at = LocalOf(object);
         const Vec2 shift = (goal - own) * canvas + offset;
