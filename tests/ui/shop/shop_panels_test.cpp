@@ -347,12 +347,14 @@ TEST_F(OfferPanelTest, ShowsThePackOfThePointAndGrantsItOnce) {
 
     int* succ = Heard("EventGiftSucc");
     const int hints = Game().Prop1();
+    const Ref<PanelSpecialPackages> live(panel);
     panel->BuyClick();
+    EXPECT_TRUE(panel->m_hasPay);
     Run(1.1);
-    panel->BuyClick();
+    // Past the throttle, a press that still reaches the closing panel grants nothing.
+    if (live) live->BuyClick();
     EXPECT_EQ(Game().Prop1(), hints + 3);
     EXPECT_EQ(*succ, 1);
-    EXPECT_TRUE(panel->m_hasPay);
     Run(0.4);
     EXPECT_FALSE(Game().IsSpePanelOn);
 }
