@@ -22,6 +22,7 @@
 #include "content/tables/Ranking.h"
 #include "content/tables/ShopInfo.h"
 #include "content/tables/Skin.h"
+#include "content/tables/Sound.h"
 #include "content/tables/SpecialPack.h"
 #include "content/tables/Toasks.h"
 #include "content/tables/levelchest.h"
@@ -195,6 +196,22 @@ TEST_F(ContentRules, EveryLevelSurvivesTheRemappingAndCanBeWon) {
     for (const int taken : {1, 16, 21, 31}) EXPECT_FALSE(distinct.contains(taken)) << taken;
 }
 
+// The int entries of the block list `field` in the built template `file` ("field:" then "- n" lines).
+std::vector<int> BlockList(const std::string& file, const std::string& field) {
+    std::ifstream in(std::string(VELMORA_BUILT_CONTENT) + "/" + file);
+    std::vector<int> values;
+    bool inList = false;
+    for (std::string line; std::getline(in, line);) {
+        const size_t dash = line.find_first_not_of(' ');
+        if (inList && dash != std::string::npos && line[dash] == '-') {
+            values.push_back(std::stoi(line.substr(dash + 1)));
+            continue;
+        }
+        inList = line.find(field + ":") != std::string::npos;
+    }
+    return values;
+}
+
 // Pairs of goods id and amount, as reward columns hold them.
 void ExpectGoods(const std::vector<int>& pairs, const std::string& where) {
     EXPECT_EQ(pairs.size() % 2, 0u) << where;
@@ -209,6 +226,31 @@ TEST_F(ContentRules, NamedToastsGoodsAndTutorialTargetsExist) {
     for (const int toast : {1, 3, 4, 5, 6, 7, 8, 11, 15}) {
         EXPECT_NE(ToasksInfo::GetInfoById(toast), nullptr) << "toast " << toast;
     }
+    // The sounds the code plays by number.
+    for (const int sound : {1, 6, 7, 8, 10, 11, 12, 13, 16, 18, 19, 20, 21, 22}) {
+        EXPECT_NE(SoundInfo::GetInfoById(sound), nullptr) << "sound " << sound;
+    }
+    // The offers the shop windows name in their templates.
+    std::vector<int> named = BlockList("Prefabs/Shop/Panellife.yaml", "_listItemShopId");
+    for (const char* list : {"_listItemShopId1", "_listItemShopId2", "_listItemShopId3"}) {
+        const std::vector<int> ids = BlockList("Prefabs/Shop/PanelPurchaseItems.yaml", list);
+        named.insert(named.end(), ids.begin(), ids.end());
+    }
+    EXPECT_EQ(named.size(), 4u);
+    for (const int id : named) EXPECT_NE(ShopInfoInfo::GetInfoById(id), nullptr) << "offer " << id;
+
+    // A log type is also the preference key of its grant count.
+    std::set<std::string> logTypes;
+    const std::vector<std::string> storePrefixes{"LocalKey",     "LocalLastWeek", "LVL_",         "GIFT_",
+                                                 "ShopInfoInfo", "HotUpdateFlag", "FirstSendProp"};
+    auto expectFreeKey = [&](const std::string& key) {
+        EXPECT_FALSE(key.empty());
+        EXPECT_TRUE(logTypes.insert(key).second) << "log type " << key << " twice";
+        for (const std::string& prefix : storePrefixes) EXPECT_FALSE(key.starts_with(prefix)) << key;
+    };
+    for (const ShopInfoInfo* offer : ShopInfoInfo::GetAllInfo(1)) expectFreeKey(offer->logType);
+    for (const SpecialPackInfo* pack : SpecialPackInfo::GetAllInfo(1)) expectFreeKey(pack->m_logType);
+
     std::set<int> groups;
     for (const ShopInfoInfo* offer : ShopInfoInfo::GetAllInfo(1)) {
         ExpectGoods(offer->goodsContent, "offer " + std::to_string(offer->m_Id));
