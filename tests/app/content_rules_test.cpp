@@ -13,6 +13,7 @@
 
 #include "app/component_list.h"
 #include "app/foundation_start.h"
+#include "content/catalogue/load_manager.h"
 #include "content/settings/settings_assets.h"
 #include "content/tables/Guide.h"
 #include "content/tables/Level.h"
@@ -251,17 +252,26 @@ TEST_F(ContentRules, NamedToastsGoodsAndTutorialTargetsExist) {
     for (const ShopInfoInfo* offer : ShopInfoInfo::GetAllInfo(1)) expectFreeKey(offer->logType);
     for (const SpecialPackInfo* pack : SpecialPackInfo::GetAllInfo(1)) expectFreeKey(pack->m_logType);
 
-    std::set<int> groups;
+    // The shop lists gold cells, gift cells and time-limited cells.
+    std::set<std::string> cellKinds;
     for (const ShopInfoInfo* offer : ShopInfoInfo::GetAllInfo(1)) {
-        ExpectGoods(offer->goodsContent, "offer " + std::to_string(offer->m_Id));
-        EXPECT_GT(offer->buyNum, 0);
+        const std::string where = "offer " + std::to_string(offer->m_Id);
+        ExpectGoods(offer->goodsContent, where);
+        EXPECT_GT(offer->buyNum, 0) << where;
         // Offers are granted without payment: the paid ones must run out.
         if (offer->price > 0 && offer->groupId <= 4) {
-            EXPECT_LE(offer->buyNum, 3) << "offer " << offer->m_Id;
+            EXPECT_LE(offer->buyNum, 3) << where;
         }
-        if (offer->inStrore) groups.insert(offer->groupId);
+        if (!offer->image.empty()) {
+            EXPECT_TRUE(LoadManager::LoadSprite(offer->image).has_value()) << where;
+        }
+        if (!offer->inStrore) continue;
+        cellKinds.insert(offer->isTimeLimit() ? "limited" : offer->isNormalGift() ? "gift" : "gold");
     }
-    EXPECT_GE(groups.size(), 2u);
+    EXPECT_EQ(cellKinds, (std::set<std::string>{"gold", "gift", "limited"}));
+    for (const MatInfo* goods : MatInfo::GetAllInfo(1)) {
+        EXPECT_TRUE(LoadManager::LoadSprite(goods->m_Icon).has_value()) << "goods " << goods->m_Id;
+    }
     for (const SpecialPackInfo* pack : SpecialPackInfo::GetAllInfo(1)) {
         ExpectGoods(pack->m_goodsContent, "pack " + std::to_string(pack->m_Id));
     }
