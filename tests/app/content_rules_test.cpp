@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -213,6 +214,21 @@ std::vector<int> BlockList(const std::string& file, const std::string& field) {
     return values;
 }
 
+// Whether some built template has an object called `name`.
+bool SomeTemplateNames(const std::string& name) {
+    const std::string line = "name: " + name;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(VELMORA_BUILT_CONTENT) + "/Prefabs")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        for (std::string text; std::getline(in, text);) {
+            if (text.ends_with(line) && text.find_first_not_of(" -") == text.size() - line.size())
+                return true;
+        }
+    }
+    return false;
+}
+
 // Pairs of goods id and amount, as reward columns hold them.
 void ExpectGoods(const std::vector<int>& pairs, const std::string& where) {
     EXPECT_EQ(pairs.size() % 2, 0u) << where;
@@ -295,6 +311,8 @@ TEST_F(ContentRules, NamedToastsGoodsAndTutorialTargetsExist) {
         const std::vector<std::string> pair = Split(guide->target, '_');
         if (pair.size() == 2) {
             EXPECT_NE(ModelInfo::GetInfoById(std::stoi(pair[0])), nullptr) << guide->target;
+        } else {
+            EXPECT_TRUE(SomeTemplateNames(guide->target)) << "no object is called " << guide->target;
         }
         EXPECT_FALSE(guide->target.empty()) << "guide " << guide->m_Id;
     }

@@ -94,7 +94,7 @@ TEST_F(FlyStarTest, TheBarsKeepToTheirPartOfTheControlChannelAndTheOverlaysCatch
     HideObjectManager::DispathEvent(HideEvent::Control, false);
     const ItemTopBar& top = *ItemTopBar::i;
     EXPECT_FALSE(top.Object().Find("Btn_Pause")->ActiveSelf());
-    for (const char* prop : {"Tray/Shake", "Tray/Hint", "Tray/Magnet", "Tray/Freeze"})
+    for (const char* prop : {"Tray/BtnUpSet", "Tray/BtnTips", "Tray/BtnBack", "Tray/BtnProp3"})
         EXPECT_FALSE(props->Object().Find(prop)->ActiveSelf()) << prop;
     for (const char* stays : {"Timer", "Stars", "Strip", "Combo"})
         EXPECT_TRUE(top.Object().Find(stays)->ActiveSelf()) << stays;

@@ -154,7 +154,7 @@ TEST_F(BarsPictureTest, MidLevelAndUnderAFreeze) {
     EXPECT_TRUE(game.m_IceOn);
     EXPECT_EQ(game.Prop1(), 2);
     EXPECT_EQ(game.Prop3(), 0);
-    EXPECT_EQ(ItemBottomBar::i->Object().Find("Tray/Hint/Count/Num")->GetComponent<Label>()->text, "2");
+    EXPECT_EQ(ItemBottomBar::i->Object().Find("Tray/BtnTips/Count/Num")->GetComponent<Label>()->text, "2");
 }
 
 }  // namespace
