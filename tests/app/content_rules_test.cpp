@@ -348,6 +348,10 @@ TEST_F(ContentRules, EveryShownCharacterHasAGlyph) {
         shown.push_back(pack->m_Title);
         shown.push_back(pack->m_goodsTitle);
     }
+    const ConfigString& strings = *ConfigString::i();
+    for (const auto* list : {&strings.m_PropName, &strings.m_PropDes, &strings.m_PropUpgrade}) {
+        shown.insert(shown.end(), list->begin(), list->end());
+    }
     for (const std::string& text : shown) {
         for (const char32_t character : Decode(text)) {
             if (character == U' ') continue;
