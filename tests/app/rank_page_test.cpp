@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/save/local_data.h"
+#include "content/tables/Ranking.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/widgets.h"
 #include "tests/app/game_session.h"
@@ -68,54 +69,63 @@ protected:
     std::unique_ptr<GameSession> game;
 };
 
+// The place a row at list position `index` (from 0) shows.
+std::string PlaceAt(size_t index) {
+    static const char* const medals[] = {"resTeamGoldMedal", "resTeamSilverMedal", "resTeamBronzeMedal"};
+    return index < 3 ? medals[index] : std::to_string(index + 1);
+}
+
+struct Rival {
+    std::string name;
+    int stars = 0;
+};
+
+// The rivals of the loaded ranking table, in the order the list shows them.
+std::vector<Rival> Rivals() {
+    std::vector<Rival> rivals;
+    for (const RankingInfo* row : RankingInfo::GetAllInfo(1))
+        rivals.push_back({row->m_playName, row->m_Star});
+    return rivals;
+}
+
 TEST_F(RankPageTest, WithNoStarsTheListHoldsOnlyRivalsAndThePinnedRowShowsOneHundredPlus) {
     Start(0);
+    const std::vector<Rival> rivals = Rivals();
+    ASSERT_GE(rivals.size(), 4u);
     const std::vector<Shown> rows = List();
-    ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows[0], (Shown{"Lily", "resTeamGoldMedal"}));
-    EXPECT_EQ(rows[2], (Shown{"Anna", "resTeamBronzeMedal"}));
-    EXPECT_EQ(rows[3], (Shown{"Leo", "4"}));
-    EXPECT_EQ(rows[9], (Shown{"Sam", "10"}));
+    ASSERT_EQ(rows.size(), rivals.size());
+    for (const size_t i : {size_t{0}, size_t{2}, size_t{3}, rivals.size() - 1}) {
+        EXPECT_EQ(rows[i], (Shown{rivals[i].name, PlaceAt(i)})) << i;
+    }
     EXPECT_EQ(PlaceOf(Pinned()), "100+");
 }
 
 TEST_F(RankPageTest, TheOwnRowTakesItsPlaceAndTheRivalsFromThereOnMoveDown) {
+    Start(0);
+    const std::vector<Rival> rivals = Rivals();
+    ASSERT_GE(rivals.size(), 10u);
     struct Case {
         int stars;
-        std::vector<Shown> first;  // the list's first rows
+        size_t ownIndex;  // the own row's position in the list
     };
     const std::vector<Case> cases = {
-        {2000, {{"me", "resTeamGoldMedal"}, {"Lily", "resTeamSilverMedal"}, {"Max", "resTeamBronzeMedal"}}},
+        {rivals[0].stars + 100, 0},
         // A tie places the player after the rival.
-        {860,
-         {{"Lily", "resTeamGoldMedal"},
-          {"Max", "resTeamSilverMedal"},
-          {"me", "resTeamBronzeMedal"},
-          {"Anna", "4"}}},
-        {140,
-         {{"Lily", "resTeamGoldMedal"},
-          {"Max", "resTeamSilverMedal"},
-          {"Anna", "resTeamBronzeMedal"},
-          {"Leo", "4"},
-          {"Mia", "5"},
-          {"Noah", "6"},
-          {"Emma", "7"},
-          {"Jack", "8"},
-          {"me", "9"},
-          {"Zoe", "10"}}},
+        {rivals[1].stars, 2},
+        {(rivals[7].stars + rivals[8].stars) / 2, 8},
     };
     for (const Case& test : cases) {
         game.reset();
         Start(test.stars);
         const std::vector<Shown> rows = List();
-        ASSERT_EQ(rows.size(), 11u) << test.stars;
-        EXPECT_EQ(std::vector<Shown>(rows.begin(), rows.begin() + static_cast<long>(test.first.size())),
-                  test.first)
-            << test.stars;
-        const auto own =
-            std::find_if(rows.begin(), rows.end(), [](const Shown& row) { return row.who == "me"; });
-        ASSERT_NE(own, rows.end());
-        EXPECT_EQ(PlaceOf(Pinned()), own->place) << "the pinned row shows the same place";
+        ASSERT_EQ(rows.size(), rivals.size() + 1) << test.stars;
+        for (size_t i = 0; i <= test.ownIndex + 1; ++i) {
+            const std::string who = i < test.ownIndex    ? rivals[i].name
+                                    : i == test.ownIndex ? "me"
+                                                         : rivals[i - 1].name;
+            EXPECT_EQ(rows[i], (Shown{who, PlaceAt(i)})) << test.stars << " row " << i;
+        }
+        EXPECT_EQ(PlaceOf(Pinned()), PlaceAt(test.ownIndex)) << "the pinned row shows the same place";
     }
 }
 
