@@ -13,6 +13,7 @@
 #include "engine/host/window_host.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
+#include "gameplay/level/data.h"
 #include "platform/platform_components.h"
 
 namespace velmora {
@@ -75,6 +76,8 @@ int RunGame(const Options& options) {
             if (ResourceLoadType* loader = ResourceLoadType::i()) loader->AndroidURL = options.contentServer;
         }
         world.LoadScene(update ? kStartScene : kMainScene);
+        // Before the entry component's first frame, which reads it.
+        if (options.debug) Singleton<Data>::i()->IsDebug = true;
         WindowHost host(engine, window, renderer);
         host.Run();
         return 0;

@@ -9,6 +9,7 @@
 #include "engine/host/input_module.h"
 #include "engine/host/standard_modules.h"
 #include "engine/ui/rect_layout.h"
+#include "gameplay/level/data.h"
 #include "platform/platform_components.h"
 #include "tests/support/temp_folder.h"
 
@@ -60,6 +61,7 @@ GameSession::GameSession(Settings settings) {
     StartFoundation(options);
     StartGameLinks();
     engine_->GetWorld().LoadScene("velmoraScene");
+    if (settings.debug) Singleton<Data>::i()->IsDebug = true;
     Step();
 }
 
