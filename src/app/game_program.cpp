@@ -7,13 +7,13 @@
 #include "app/component_list.h"
 #include "app/foundation_start.h"
 #include "app/game_links.h"
+#include "app/launch_script.h"
 #include "content/catalogue/resource_info.h"
 #include "engine/base/log.h"
 #include "engine/host/standard_modules.h"
 #include "engine/host/window_host.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
-#include "gameplay/level/data.h"
 #include "platform/platform_components.h"
 
 namespace velmora {
@@ -59,6 +59,7 @@ int RunGame(const Options& options) {
         RegisterComponentTypes();
         StartFoundation(options);
         StartGameLinks();
+        *LaunchScript::debugBuild = options.debug;
 
         World& world = engine.GetWorld();
         if (!world.HasTemplate(kMainScene)) {
@@ -76,8 +77,6 @@ int RunGame(const Options& options) {
             if (ResourceLoadType* loader = ResourceLoadType::i()) loader->AndroidURL = options.contentServer;
         }
         world.LoadScene(update ? kStartScene : kMainScene);
-        // Before the entry component's first frame, which reads it.
-        if (options.debug) Singleton<Data>::i()->IsDebug = true;
         WindowHost host(engine, window, renderer);
         host.Run();
         return 0;

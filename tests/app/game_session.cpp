@@ -6,10 +6,10 @@
 #include "app/component_list.h"
 #include "app/foundation_start.h"
 #include "app/game_links.h"
+#include "app/launch_script.h"
 #include "engine/host/input_module.h"
 #include "engine/host/standard_modules.h"
 #include "engine/ui/rect_layout.h"
-#include "gameplay/level/data.h"
 #include "platform/platform_components.h"
 #include "tests/support/temp_folder.h"
 
@@ -60,8 +60,8 @@ GameSession::GameSession(Settings settings) {
     options.dataFolder = dataFolder_;
     StartFoundation(options);
     StartGameLinks();
+    *LaunchScript::debugBuild = settings.debug;
     engine_->GetWorld().LoadScene("velmoraScene");
-    if (settings.debug) Singleton<Data>::i()->IsDebug = true;
     Step();
 }
 
