@@ -152,6 +152,8 @@ void DevAssistantGUI::MyInput(const StringDelegate& fun, std::string_view button
     const std::string key = std::to_string(cell + 1);
     std::string& value = dicString[key];
     const Rect field = Place(getPos(cell + 1));
+    // A light rim, so that an empty field stands out from the box behind it.
+    gui_->Box({field.x - 2, field.y - 2, field.width + 4, field.height + 4}, {0.75f, 0.75f, 0.8f, 0.9f});
     value = gui_->TextField(field, value);
     index = cell + 2;
 

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/scene/templates.h"
 #include "devtools/dev_assistant_gui.h"
+#include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
 #include "tests/app/game_session.h"
@@ -35,6 +37,12 @@ TEST(DevAssistantScreensTest, EachGroupOverALevel) {
         game.Step(2);
         WritePng(folder / ("devtools_group" + std::to_string(group) + ".png"), renderer.ReadPixels());
     }
+    panel->SwitchEnable(1);
+    Commonfun::InstancePrefab("Reporter", nullptr, false);
+    for (int line = 1; line <= 40; ++line) Log::Info("日志 line " + std::to_string(line));
+    Log::Warning("a warning");
+    game.Step(2);
+    WritePng(folder / "devtools_reporter.png", renderer.ReadPixels());
     std::filesystem::remove(data.Path().string() + "dicString");
 }
 
