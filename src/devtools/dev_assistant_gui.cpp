@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "common/files/text_files.h"
+#include "content/index/addressables.h"
+#include "core/log/my_debug.h"
 #include "devtools/gui_touch_shield.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas_effects.h"
 #include "engine/ui/ui_module.h"
 
 namespace velmora {
@@ -173,6 +177,31 @@ void DevAssistantGUI::SaveInputs() const {
         lines.push_back(value);
     }
     Commonfun::Static_SaveTxtFormEngine(kInputFile, lines);
+}
+
+Routine DevAssistantGUI::AbccAsync() {
+    loadedPrefabs = nullptr;
+    loadPending_ = true;
+    Addressables::LoadAssetAsync<ResourcePrefabs>("AbIndex/PrefabsPanel.asset",
+                                                  {this, &DevAssistantGUI::OnLoadDone});
+    auto loaded = Wait::Until([this] { return !loadPending_; });
+    co_await loaded;
+}
+
+void DevAssistantGUI::OnLoadDone(std::shared_ptr<ResourcePrefabs> handle) {
+    loadPending_ = false;
+    MyDebug::LogCyan(std::string("加载完成"));
+    loadedPrefabs = std::move(handle);
+    if (!loadedPrefabs) {
+        MyDebug::LogOrange("加载失败");
+        return;
+    }
+    for (const std::string& id : loadedPrefabs->ids) MyDebug::LogGreen(id);
+}
+
+void DevAssistantGUI::SpineEnd(CanvasSkeleton& graphic) {
+    Engine::Current().GetWorld().Destroy(graphic.Object());
+    MyDebug::LogGreen("动画结束");
 }
 
 }  // namespace velmora

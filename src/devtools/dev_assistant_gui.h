@@ -3,17 +3,21 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "content/catalogue/index_containers.h"
 #include "core/component/my_behaviour.h"
 #include "engine/base/math.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 namespace velmora {
 
+class CanvasSkeleton;
 class GuiTouchShield;
 class ImmediateGui;
 
@@ -60,6 +64,15 @@ public:
     // Opens `group` and closes every other; the open group's switch closes it.
     void SwitchEnable(int group);
 
+    // Loads the panels' index group and waits for it; the list is then `loadedPrefabs`. Nothing on
+    // the panel calls these three: they serve a tester at a debugger.
+    Routine AbccAsync();
+    // Logs the ids of the loaded list, or that nothing was loaded.
+    void OnLoadDone(std::shared_ptr<ResourcePrefabs> handle);
+    // Removes a finished skeleton animation's object.
+    void SpineEnd(CanvasSkeleton& graphic);
+    std::shared_ptr<ResourcePrefabs> loadedPrefabs;
+
     // The name of the line file that keeps the inputs, beside the data folder's own name.
     static constexpr std::string_view kInputFile = "dicString";
 
@@ -83,6 +96,7 @@ private:
 
     ImmediateGui* gui_ = nullptr;
     int topInset_ = 0;
+    bool loadPending_ = false;
     std::vector<Rect> drawn_;
     Ref<GuiTouchShield> shield_;
 };

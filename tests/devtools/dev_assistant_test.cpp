@@ -223,6 +223,17 @@ TEST_F(DevAssistantTest, ATruncatedInputFileLoadsItsPairs) {
     EXPECT_EQ(panel->dicString, (std::map<std::string, std::string>{{"5", "7"}}));
 }
 
+TEST_F(DevAssistantTest, ThePanelsIndexGroupLoadsAndListsItsIds) {
+    Start(true);
+    *MyDebug::isLog = true;  // the debug log's switch
+    panel->StartRoutine(panel->AbccAsync());
+    game->Step(5);
+    ASSERT_NE(panel->loadedPrefabs, nullptr);
+    EXPECT_EQ(log.Count("加载完成"), 1);
+    ASSERT_FALSE(panel->loadedPrefabs->ids.empty());
+    EXPECT_GE(log.Count(panel->loadedPrefabs->ids.front()), 1);
+}
+
 // Every control of every group, pressed in a level and then on the main menu: nothing may fail.
 class EveryControlTest : public DevAssistantTest, public testing::WithParamInterface<bool> {};
 
