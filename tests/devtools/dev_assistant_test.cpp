@@ -195,6 +195,43 @@ TEST_F(DevAssistantTest, TheSwitchGroupOpensTheLogViewerAndFlipsTheDeveloperSwit
     EXPECT_NE(LocalData::isfreeAwardAd(), freeAd);
 }
 
+TEST_F(DevAssistantTest, TheLogViewerScrollsClearsAndCloses) {
+    Start(true);
+    Open(Switches);
+    Press(4);
+    Reporter* reporter = game->Component<Reporter>();
+    ASSERT_NE(reporter, nullptr);
+    for (int line = 0; line < 100; ++line) Log::Info("line " + std::to_string(line));
+    game->Step();
+    // The viewer's buttons along the top of its pane, which fills the lower 40 % of the screen.
+    const float pane = static_cast<float>(Screen::Height()) * 0.4f;
+    const float buttonWidth = static_cast<float>(Screen::Width()) / 4;
+    const auto button = [&](int slot) {
+        return Vec2{buttonWidth * (static_cast<float>(slot) + 0.5f), pane - 20};
+    };
+    UiModule* ui = game->GetEngine().Module<UiModule>();
+    SceneObject* hit = ui->Raycast(button(0));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(hit->GetComponent<GuiTouchShield>(), nullptr);
+    game->Tap(button(0));
+    EXPECT_GT(reporter->Scroll(), 0);
+    game->Tap(button(1));
+    EXPECT_EQ(reporter->Scroll(), 0);
+    game->Tap(button(2));
+    EXPECT_TRUE(reporter->Lines().empty());
+    game->Tap(button(3));
+    game->Step();
+    EXPECT_EQ(game->Component<Reporter>(), nullptr);
+}
+
+TEST_F(DevAssistantTest, ReturnAndSpaceHideAndShowThePanel) {
+    Start(true);
+    game->Type("", true);
+    EXPECT_FALSE(panel->isShow);
+    game->Type(" ", false);
+    EXPECT_TRUE(panel->isShow);
+}
+
 TEST_F(DevAssistantTest, TheInputsKeepTheirTextsAndAct) {
     Start(true);
     Open(Inputs);
