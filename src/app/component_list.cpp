@@ -1,6 +1,7 @@
 #include "app/component_list.h"
 
 #include "app/launch_script.h"
+#include "devtools/devtools_components.h"
 #include "engine/scene/fields.h"
 #include "gameplay/game_components.h"
 
@@ -8,6 +9,7 @@ namespace velmora {
 
 void RegisterComponentTypes() {
     RegisterGameComponents();
+    RegisterDevtoolsComponents();
     RegisterComponent<LaunchScript>("LaunchScript");
 }
 

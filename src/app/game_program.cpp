@@ -7,6 +7,7 @@
 #include "app/component_list.h"
 #include "app/foundation_start.h"
 #include "app/game_links.h"
+#include "app/launch_script.h"
 #include "content/catalogue/resource_info.h"
 #include "engine/base/log.h"
 #include "engine/host/standard_modules.h"
@@ -58,6 +59,7 @@ int RunGame(const Options& options) {
         RegisterComponentTypes();
         StartFoundation(options);
         StartGameLinks();
+        *LaunchScript::debugBuild = options.debug;
 
         World& world = engine.GetWorld();
         if (!world.HasTemplate(kMainScene)) {

@@ -33,6 +33,7 @@ void LaunchScript::OnCreated() {
 }
 
 void LaunchScript::OnFirstFrame() {
+    if (*debugBuild) Singleton<Data>::i()->IsDebug = true;
     const bool debug = Singleton<Data>::i()->IsDebug;
     for (Component* component : Object().Components()) {
         if (component->Type() && component->Type()->Name() == "DevAssistantGUI") component->SetEnabled(debug);

@@ -15,6 +15,8 @@ namespace velmora {
 class LaunchScript : public Component {
 public:
     static inline RunStatic<Ref<LaunchScript>> _instance;
+    // The command line's --debug: makes the game state a debug build before the panel is switched.
+    static inline RunStatic<bool> debugBuild{false};
     Ref<SceneObject> _debug;  // set in the scene; nothing reads it
 
     static void Describe(TypeBuilder<LaunchScript>& type) { type.Field("_debug", &LaunchScript::_debug); }

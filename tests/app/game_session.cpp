@@ -6,6 +6,7 @@
 #include "app/component_list.h"
 #include "app/foundation_start.h"
 #include "app/game_links.h"
+#include "app/launch_script.h"
 #include "engine/host/input_module.h"
 #include "engine/host/standard_modules.h"
 #include "engine/ui/rect_layout.h"
@@ -59,6 +60,7 @@ GameSession::GameSession(Settings settings) {
     options.dataFolder = dataFolder_;
     StartFoundation(options);
     StartGameLinks();
+    *LaunchScript::debugBuild = settings.debug;
     engine_->GetWorld().LoadScene("velmoraScene");
     Step();
 }

@@ -26,6 +26,7 @@ public:
         Rect safeArea;                     // the whole screen when empty
         std::filesystem::path dataFolder;  // a new temporary one when empty
         Renderer* renderer = nullptr;      // draws the frames when given
+        bool debug = false;                // as the command line's --debug
     };
 
     explicit GameSession(Settings settings);
