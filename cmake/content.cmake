@@ -13,8 +13,21 @@ file(GLOB_RECURSE velmora_asset_sources CONFIGURE_DEPENDS ${VELMORA_ASSETS_DIR}/
 
 # The manifest is rewritten by every successful run, so it serves as the run's stamp; a failed run
 # leaves it older than the sources and the next build tries again.
+# The generated headers are named as by-products, so that a header the run rewrites makes what
+# includes it build again in the same build; a header made again the same keeps its file and time.
+file(GLOB velmora_table_sources CONFIGURE_DEPENDS ${VELMORA_ASSETS_DIR}/ScriptableObject/Excel/*.tsv)
+set(velmora_generated_headers
+  ${VELMORA_GENERATED_DIR}/content/catalogue/resource_id.h
+  ${VELMORA_GENERATED_DIR}/content/catalogue/resource_folder.h
+  ${VELMORA_GENERATED_DIR}/content/index/load_addressables.h
+  ${VELMORA_GENERATED_DIR}/content/save/local_data_properties.h)
+foreach(table IN LISTS velmora_table_sources)
+  get_filename_component(table_name ${table} NAME_WE)
+  list(APPEND velmora_generated_headers ${VELMORA_GENERATED_DIR}/content/tables/${table_name}.h)
+endforeach()
 add_custom_command(
   OUTPUT ${VELMORA_CONTENT_DIR}/.manifest
+  BYPRODUCTS ${velmora_generated_headers}
   COMMAND velmora-author build --assets ${VELMORA_ASSETS_DIR} --out ${VELMORA_CONTENT_DIR}
           --generated ${VELMORA_GENERATED_DIR}
   DEPENDS velmora-author ${velmora_asset_sources}

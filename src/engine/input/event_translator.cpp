@@ -11,7 +11,14 @@ namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (code - SDLK_a));
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (code - SDLK_0));
+    // The keypad's codes run 1 to 9, then 0.
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Num1) + (code - SDLK_KP_1));
     switch (code) {
+        case SDLK_KP_0:
+            return Key::Num0;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
             return Key::Escape;

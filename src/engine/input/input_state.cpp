@@ -27,6 +27,20 @@ void InputState::InjectPointer(PointerKind kind, Vec2 position, std::optional<in
     events_.push_back({kind, position_, touchCount_, time_});
 }
 
+std::string InputState::TypedText() const {
+    std::string typed;
+    for (int key = static_cast<int>(Key::A); key <= static_cast<int>(Key::Z); ++key) {
+        if (KeyPressed(static_cast<Key>(key)))
+            typed += static_cast<char>('a' + key - static_cast<int>(Key::A));
+    }
+    for (int key = static_cast<int>(Key::Num0); key <= static_cast<int>(Key::Num9); ++key) {
+        if (KeyPressed(static_cast<Key>(key)))
+            typed += static_cast<char>('0' + key - static_cast<int>(Key::Num0));
+    }
+    if (KeyPressed(Key::Space)) typed += ' ';
+    return typed;
+}
+
 void InputState::InjectKey(Key key) {
     if (key != Key::Count) keys_.set(static_cast<size_t>(key));
 }

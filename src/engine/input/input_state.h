@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/pointer_event.h"
@@ -13,6 +14,7 @@ namespace velmora {
 enum class Key {
     Escape, Return, Space, Pause, Menu,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     Count
 };
 // clang-format on
@@ -41,6 +43,8 @@ public:
     const std::vector<PointerEvent>& PointerEvents() const { return events_; }
 
     bool KeyPressed(Key key) const { return keys_[static_cast<size_t>(key)]; }
+    // The letters (lower case), digits and space pressed this frame, in that order.
+    std::string TypedText() const;
 
     bool HasFocus() const { return focused_; }
     bool FocusGained() const { return focusGained_; }

@@ -85,11 +85,7 @@ std::string ImmediateGui::TextField(const Rect& rect, std::string_view text) {
     if (Clicked(id, rect)) focusedId_ = id;
     const bool focused = focusedId_ == id;
     if (focused && input_) {
-        for (int key = static_cast<int>(Key::A); key <= static_cast<int>(Key::Z); ++key) {
-            if (input_->KeyPressed(static_cast<Key>(key)))
-                edited += static_cast<char>('a' + key - static_cast<int>(Key::A));
-        }
-        if (input_->KeyPressed(Key::Space)) edited += ' ';
+        edited += input_->TypedText();
         edited += pendingTyped_;
         pendingTyped_.clear();
         if (input_->KeyPressed(Key::Return) || input_->KeyPressed(Key::Escape)) focusedId_ = -1;

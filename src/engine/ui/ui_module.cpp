@@ -312,12 +312,7 @@ void UiModule::EndPress(const PointerEvent& event, bool released) {
 void UiModule::FeedKeys() {
     TextInput* editing = editing_.Get();
     if (!editing || !editing->IsEditing()) return;
-    std::string typed;
-    for (int key = static_cast<int>(Key::A); key <= static_cast<int>(Key::Z); ++key) {
-        if (input_.KeyPressed(static_cast<Key>(key)))
-            typed += static_cast<char>('a' + key - static_cast<int>(Key::A));
-    }
-    if (input_.KeyPressed(Key::Space)) typed += ' ';
+    const std::string typed = input_.TypedText();
     if (!typed.empty()) editing->InsertText(typed);
     if (input_.KeyPressed(Key::Return) || input_.KeyPressed(Key::Escape)) editing->EndEdit();
 }

@@ -139,5 +139,13 @@ TEST_F(Translator, Keys) {
     EXPECT_TRUE(input_.KeyPressed(Key::Menu));
 }
 
+TEST_F(Translator, DigitsFromBothRowsAreTypedWithTheLetters) {
+    Feed({KeyDown(SDLK_7), KeyDown(SDLK_KP_0), KeyDown(SDLK_KP_9), KeyDown(SDLK_b), KeyDown(SDLK_SPACE)});
+    EXPECT_TRUE(input_.KeyPressed(Key::Num7));
+    EXPECT_TRUE(input_.KeyPressed(Key::Num0));
+    EXPECT_TRUE(input_.KeyPressed(Key::Num9));
+    EXPECT_EQ(input_.TypedText(), "b079 ");
+}
+
 }  // namespace
 }  // namespace velmora
