@@ -32,6 +32,7 @@
 #include "engine/host/standard_modules.h"
 #include "engine/text/font_library.h"
 #include "engine/ui/graphics.h"
+#include "tests/app/built_game.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_engine.h"
@@ -39,29 +40,8 @@
 namespace velmora {
 namespace {
 
-class NoText final : public TextRenderer {
-public:
-    Vec2 Measure(const TextSettings&, float) const override { return {0, 0}; }
-    void AppendQuads(const TextSettings&, Color, const Rect&, float, std::vector<Quad>&) const override {}
-};
-
-class ContentRules : public testing::Test {
-protected:
-    ContentRules() {
-        AddStandardModules(engine.Get(), {.contentFolder = VELMORA_BUILT_CONTENT,
-                                          .dataFolder = data.Path(),
-                                          .audio = AudioOutput::None,
-                                          .text = std::make_unique<NoText>()});
-        RegisterComponentTypes();
-        Options options;
-        options.dataFolder = data.Path();
-        StartFoundation(options);
-    }
-
-    LogCapture log;
-    TempFolder data;
-    TestEngine engine;
-};
+// The built content, with the foundation started over it.
+class ContentRules : public testing::Test, protected BuiltGame {};
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
