@@ -82,7 +82,7 @@ TEST_F(RendererTest, PieceSceneShowsBackgroundShadowsAndCanvasOrder) {
 
     renderer.Render(list);
     const Bitmap image = renderer.ReadPixels();
-    WritePng("render_piece_scene.png", image);
+    WritePng(std::filesystem::path(::testing::TempDir()) / "render_piece_scene.png", image);
     ASSERT_EQ(image.width, kSize.width);
     ASSERT_EQ(image.height, kSize.height);
     EXPECT_GT(renderer.DrawCalls(), 150);
