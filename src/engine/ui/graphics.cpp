@@ -25,7 +25,7 @@ void AddPiece(GraphicOutput& out, const Sprite& sprite, Color color, const Rect&
     if (rect.width <= 0 || rect.height <= 0) return;
     const Vec2 low = (rect.Min() - whole.Min()) / whole.Size();
     const Vec2 high = (rect.Max() - whole.Min()) / whole.Size();
-    out.quads.push_back(UprightQuad(rect, color, sprite.texture, SubUv(sprite, low, high)));
+    out.quads.push_back(Quad::FromRect(rect, color, sprite.texture, SubUv(sprite, low, high)));
 }
 
 // The largest rectangle of the sprite's shape inside `rect`, centred.
@@ -53,8 +53,8 @@ void DrawSliced(const Sprite& sprite, Color color, const Rect& rect, GraphicOutp
             const Rect piece{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             if (piece.width <= 0 || piece.height <= 0) continue;
             out.quads.push_back(
-                UprightQuad(piece, color, sprite.texture,
-                            SubUv(sprite, {us[column], vs[row]}, {us[column + 1], vs[row + 1]})));
+                Quad::FromRect(piece, color, sprite.texture,
+                               SubUv(sprite, {us[column], vs[row]}, {us[column + 1], vs[row + 1]})));
         }
     }
 }
@@ -80,7 +80,7 @@ void DrawRadial(const Sprite& sprite, Color color, const Rect& rect, float amoun
             const float b = std::min(high + shift, quadrant * 90.0f + 90);
             if (b - a <= 1e-4f) continue;
             const float corner = quadrant * 90.0f + 45;
-            Quad quad = UprightQuad(rect, color, sprite.texture, sprite.uv);
+            Quad quad = Quad::FromRect(rect, color, sprite.texture, sprite.uv);
             quad.corners[0] = rect.Center();
             quad.corners[1] = toRect(SquarePoint(a));
             quad.corners[2] = a < corner && corner < b ? toRect(SquarePoint(corner)) : toRect(SquarePoint(b));
@@ -110,16 +110,6 @@ void FieldTraits<Sprite>::Read(const DataNode& node, BindContext&, Sprite& value
     if (!found) node.Fail("no sprite named \"" + node.AsText() + "\"");
     value = std::move(*found);
     value.name = node.AsText();
-}
-
-Quad UprightQuad(const Rect& rect, Color color, TextureHandle texture, Rect uv) {
-    Quad quad;
-    quad.corners = {rect.Min(), Vec2(rect.x + rect.width, rect.y), rect.Max(),
-                    Vec2(rect.x, rect.y + rect.height)};
-    quad.uv = uv;
-    quad.colors = {color, color, color, color};
-    quad.texture = texture;
-    return quad;
 }
 
 const TextRenderer* CurrentTextRenderer() {

@@ -38,9 +38,6 @@ struct FieldTraits<Sprite> {
     static void Read(const DataNode& node, BindContext& context, Sprite& value);
 };
 
-// An upright quad of one colour over the whole of `rect`.
-Quad UprightQuad(const Rect& rect, Color color, TextureHandle texture = {}, Rect uv = {0, 0, 1, 1});
-
 // What an element draws, in its own space; the canvas pass maps it to the screen and applies the
 // groups' alpha and the viewports' clipping.
 struct GraphicOutput {

@@ -27,7 +27,7 @@ void ImmediateGui::BeginFrame(const InputState& input, const TextRenderer* text)
 
 void ImmediateGui::Box(const Rect& rect, Color color) {
     ++nextId_;
-    quads_.push_back(UprightQuad(rect, color));
+    quads_.push_back(Quad::FromRect(rect, color));
 }
 
 void ImmediateGui::DrawText(const Rect& rect, std::string_view text, float fontSize, Color color,
@@ -62,7 +62,7 @@ bool ImmediateGui::Button(const Rect& rect, std::string_view text) {
     const bool clicked = Clicked(id, rect);
     const bool held = heldId_ == id;
     quads_.push_back(
-        UprightQuad(rect, held ? Color{0.35f, 0.35f, 0.4f, 0.9f} : Color{0.2f, 0.2f, 0.25f, 0.9f}));
+        Quad::FromRect(rect, held ? Color{0.35f, 0.35f, 0.4f, 0.9f} : Color{0.2f, 0.2f, 0.25f, 0.9f}));
     DrawText(rect, text, std::min(24.0f, rect.height * 0.6f), {1, 1, 1, 1}, TextAlignment::MiddleCenter);
     return clicked;
 }
@@ -91,7 +91,7 @@ std::string ImmediateGui::TextField(const Rect& rect, std::string_view text) {
         if (input_->KeyPressed(Key::Return) || input_->KeyPressed(Key::Escape)) focusedId_ = -1;
     }
     quads_.push_back(
-        UprightQuad(rect, focused ? Color{0.1f, 0.1f, 0.1f, 0.95f} : Color{0.15f, 0.15f, 0.15f, 0.9f}));
+        Quad::FromRect(rect, focused ? Color{0.1f, 0.1f, 0.1f, 0.95f} : Color{0.15f, 0.15f, 0.15f, 0.9f}));
     const float fontSize = std::min(24.0f, rect.height * 0.6f);
     const Rect inner{rect.x + 6, rect.y, rect.width - 12, rect.height};
     DrawText(inner, edited, fontSize, {1, 1, 1, 1}, TextAlignment::MiddleLeft);
@@ -104,8 +104,8 @@ std::string ImmediateGui::TextField(const Rect& rect, std::string_view text) {
             settings.richText = false;
             width = text_->Measure(settings, 0).x;
         }
-        quads_.push_back(
-            UprightQuad({inner.x + width, rect.y + (rect.height - fontSize) / 2, 2, fontSize}, {1, 1, 1, 1}));
+        quads_.push_back(Quad::FromRect({inner.x + width, rect.y + (rect.height - fontSize) / 2, 2, fontSize},
+                                        {1, 1, 1, 1}));
     }
     return edited;
 }

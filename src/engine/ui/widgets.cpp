@@ -389,7 +389,7 @@ void TextInput::Draw(const Rect& rect, float, GraphicOutput& out) const {
     const float row = 1 - static_cast<float>(alignment / 3) * 0.5f;
     const float x = area.x + (area.width - width) * column + width;
     const float y = area.y + (area.height - height) * row;
-    out.quads.push_back(UprightQuad({x, y, 2, height}, color * tint));
+    out.quads.push_back(Quad::FromRect({x, y, 2, height}, color * tint));
 }
 
 }  // namespace velmora

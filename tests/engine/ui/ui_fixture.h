@@ -38,7 +38,7 @@ public:
         const size_t count = Utf8::Decode(settings.text).size();
         for (size_t i = 0; i < count; ++i) {
             const float x = rect.x + static_cast<float>(i) * Advance(settings);
-            out.push_back(UprightQuad(
+            out.push_back(Quad::FromRect(
                 {x, rect.y + rect.height - settings.fontSize, Advance(settings) * 0.8f, settings.fontSize},
                 color));
         }
