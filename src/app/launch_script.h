@@ -27,6 +27,10 @@ public:
 
     void OnCreated() override;
     void OnFirstFrame() override;
+
+private:
+    // The platform services start behind the loading screen; nothing is left to do here.
+    void InitSDK() {}
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "common/files/path_texts.h"
 #include "engine/base/data_node.h"
 #include "engine/base/file_io.h"
 
@@ -33,12 +34,6 @@ bool ColumnVisible(const Bitmap& bitmap, int x) {
     return false;
 }
 
-// The folder part of a path, without the last separator.
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 }  // namespace
 
 ImageSet LoadBitmap(const OrderedMap<std::string, std::string>& Path) {
@@ -57,7 +52,7 @@ ImageSet LoadBitmap(const OrderedMap<std::string, std::string>& Path) {
 
 ImageFolders classifyBitmap(const ImageSet& input) {
     ImageFolders folders;
-    for (const auto& [path, bitmap] : input) folders[FolderOf(path)][path] = bitmap;
+    for (const auto& [path, bitmap] : input) folders[Static_GetFolderByPaht(path)][path] = bitmap;
     return folders;
 }
 

@@ -38,7 +38,6 @@ void RegisterCoreComponents() {
     RegisterComponent<InverseRotate>("InverseRotate");
     RegisterComponent<LookatCamera>("LookatCamera");
     RegisterComponent<LockPosition>("LockPosition");
-    RegisterComponent<ParticlePlaybackSpeed>("ParticlePlaybackSpeed");
     RegisterComponent<ParticleSystemSpeed>("ParticleSystemSpeed");
     RegisterComponent<ParticleSystemSetTime>("ParticleSystemSetTime");
     RegisterComponent<ParticleScaler>("ParticleScaler");

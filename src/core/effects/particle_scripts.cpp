@@ -6,16 +6,9 @@
 
 namespace velmora {
 
-void ParticlePlaybackSpeed::Set(ParticleEmitter& emitter, float speed) {
-    SceneObject& object = emitter.Object();
-    auto* playback = object.GetComponent<ParticlePlaybackSpeed>();
-    if (!playback) playback = &object.AddComponent<ParticlePlaybackSpeed>();
-    playback->speed = speed;
-}
-
 void ParticleSystemSpeed::OnCreated() {
     for (ParticleEmitter* emitter : CommonFunction::GetComponentsInChildren<ParticleEmitter>(Object())) {
-        ParticlePlaybackSpeed::Set(*emitter, speed);
+        emitter->playbackSpeed = speed;
     }
 }
 
@@ -32,7 +25,7 @@ void ParticleSystemSetTime::OnEnabled() {
 
 void ParticleSystemSetTime::SetSpeed(float speed) {
     for (const Ref<ParticleEmitter>& emitter : ParticleSystemArrow) {
-        if (ParticleEmitter* live = emitter.Get()) ParticlePlaybackSpeed::Set(*live, speed);
+        if (ParticleEmitter* live = emitter.Get()) live->playbackSpeed = speed;
     }
 }
 

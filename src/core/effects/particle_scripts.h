@@ -9,15 +9,6 @@
 
 namespace velmora {
 
-// Beside an emitter: the speed at which it should play, 1 being its own pace. The engine's emitter
-// has no playback speed yet, so this only records what the scripts below ask for.
-class ParticlePlaybackSpeed : public Component {
-public:
-    float speed = 1;
-
-    static void Set(ParticleEmitter& emitter, float speed);
-};
-
 // At creation, the emitters below its object (itself left out) play at `speed`.
 class ParticleSystemSpeed : public Component {
 public:

@@ -88,7 +88,7 @@ void ParticleEmitter::Stop() {
 }
 
 void ParticleEmitter::Advance(float scaledDelta, float) {
-    const float delta = std::max(0.0f, scaledDelta);
+    const float delta = std::max(0.0f, scaledDelta * playbackSpeed);
     for (Particle& particle : particles_) particle.age += delta;
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     for (Particle& particle : particles_) {

@@ -86,6 +86,9 @@ struct Particle {
 // from a stream of its own, so the same seed gives the same particles whatever else the game draws.
 class ParticleEmitter : public Component, public ParticleSettings {
 public:
+    // How fast it plays against scaled time, 1 being its own pace; set at run time, not by templates.
+    float playbackSpeed = 1;
+
     static void Describe(TypeBuilder<ParticleEmitter>& type);
 
     // Starts emitting from the cycle's beginning; live particles stay.

@@ -76,15 +76,20 @@ TEST(BitmapToolsTest, SelectsAndBringsImagesToOneSize) {
     images["a/odd.png"] = Filled(30, 32);
     images["a/even.png"] = Filled(32, 32);
     images["b/c/x.png"] = Filled(4, 6);
+    // Only "/" separates folders: a backslash is part of the name.
+    images["d\\e.png"] = Filled(4, 4);
+    images["/top.png"] = Filled(4, 4);
     const ImageSet odd = PassSizefrom4(images);
     EXPECT_TRUE(odd.contains("a/odd.png"));
     EXPECT_FALSE(odd.contains("a/even.png"));
     EXPECT_EQ(odd.size(), 2u);
     const ImageFolders folders = classifyBitmap(images);
-    ASSERT_EQ(folders.size(), 2u);
+    ASSERT_EQ(folders.size(), 4u);
     EXPECT_EQ(folders.begin()->first, "a");
     EXPECT_EQ(folders.at("a").size(), 2u);
     EXPECT_TRUE(folders.at("b/c").contains("b/c/x.png"));
+    EXPECT_TRUE(folders.at("").contains("d\\e.png"));
+    EXPECT_TRUE(folders.at("/").contains("/top.png"));
 
     ImageSet common;
     Bitmap first(40, 40);

@@ -11,6 +11,7 @@
 #include "core/log/my_debug.h"
 #include "core/timing/delay_function.h"
 #include "engine/animation/animation_module.h"
+#include "engine/effects/effects_module.h"
 #include "engine/graphics/scene_graphics.h"
 #include "tests/common/scene/scene_content_fixture.h"
 
@@ -162,7 +163,7 @@ children:
     }
 }
 
-TEST_F(EffectsTest, ParticleSpeedsAreAskedForBelowTheObject) {
+TEST_F(EffectsTest, ParticleSpeedsSetThePaceOfTheEmittersBelowTheObject) {
     AddTemplate("Burst", R"(
 components:
   - type: ParticleSystemSetTime
@@ -172,16 +173,28 @@ children:
   - name: A
     components: [{type: ParticleEmitter}]
 )");
+    AddTemplate("Slow", R"(
+components: [{type: ParticleSystemSpeed}]
+children:
+  - name: A
+    components: [{type: ParticleEmitter}]
+)");
     SceneObject& burst = world.Instantiate("Burst");
-    const ParticlePlaybackSpeed* speed = burst.Find("A")->GetComponent<ParticlePlaybackSpeed>();
-    ASSERT_NE(speed, nullptr);
-    EXPECT_FLOAT_EQ(speed->speed, 0.3f) << "the speed script ran after the fast start";
+    const ParticleEmitter& fast = *burst.Find("A")->GetComponent<ParticleEmitter>();
+    EXPECT_FLOAT_EQ(fast.playbackSpeed, 0.3f) << "the speed script ran after the fast start";
     engine.Run(1, 0.02);
-    EXPECT_FLOAT_EQ(speed->speed, 1) << "one physics step later it plays at its own pace";
+    EXPECT_FLOAT_EQ(fast.playbackSpeed, 1) << "one physics step later it plays at its own pace";
     burst.SetActive(false);
     burst.SetActive(true);
-    EXPECT_FLOAT_EQ(speed->speed, 5) << "every enabling starts it fast again";
+    EXPECT_FLOAT_EQ(fast.playbackSpeed, 5) << "every enabling starts it fast again";
     EXPECT_EQ(burst.GetComponent<ParticleSystemSetTime>()->ParticleSystemArrow.size(), 1u);
+
+    // The pace is what the emitter plays at, not only a note beside it.
+    engine.Get().AddModule(std::make_unique<EffectsModule>());
+    const ParticleEmitter& slow = *world.Instantiate("Slow").Find("A")->GetComponent<ParticleEmitter>();
+    const float before = slow.CycleTime();
+    engine.Run(10, 0.02);
+    EXPECT_NEAR(slow.CycleTime() - before, 0.3f * 10 * 0.02f, 1e-4f);
 }
 
 TEST_F(EffectsTest, TransformScriptsSpinCounterTurnFollowAndFace) {
