@@ -16,11 +16,7 @@ struct PlatformSettings {
     std::string AppleID;
     // The social account (`FacebookSetting`); nothing reads it.
     std::string AppID;
-    // The ad units of the three formats.
-    std::string bannerPosId;
-    std::string intersititialFullScreenVideoPosId;
-    std::string rewardVideoPosId;
-    // Devices the ad network serves test ads to.
+    // Devices the ad network serves test ads to (the ad units are the advertising `Constants`).
     std::vector<std::string> testDevices;
 
     // This run's settings (a new engine empties them).
