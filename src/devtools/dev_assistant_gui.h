@@ -11,6 +11,7 @@
 #include "content/catalogue/index_containers.h"
 #include "core/component/my_behaviour.h"
 #include "engine/base/math.h"
+#include "engine/base/ordered_map.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
@@ -43,7 +44,9 @@ public:
     float fontStyle = 0;   // text size of centred captions
     float fontStyle2 = 0;  // text size of the left-aligned full-width rows
     bool isShow = true;
-    std::map<std::string, std::string> dicString;  // input texts by the text of their field's cell
+    // Input texts by the text of their field's cell, in the order they were read or first drawn,
+    // which is the order of the lines the file is written with.
+    OrderedMap<std::string, std::string> dicString;
     std::array<Color, 5> colors{Color{1, 1, 1, 1}, Color{1, 0.92f, 0.016f, 1}, Color{0, 1, 1, 1},
                                 Color{0, 1, 0, 1}, Color{1, 0.7f, 0, 1}};
 

@@ -145,9 +145,9 @@ TEST_F(ClockTest, FailedAndNonsenseAnswersAreAskedAgain) {
 TEST_F(ClockTest, AStalledRequestTimesOutAndIsAskedAgain) {
     TimeServer& server = Serve({"stall", "1700000200"});
     StartClock(server.Base());
-    RunUntil([&server] { return server.Requests() == 2; });
-    EXPECT_FALSE(NetworkTime::isServerTimeBefore());
+    // The answer comes from the second request, which may arrive within the frame that sends it.
     RunUntil([] { return NetworkTime::isServerTimeBefore(); });
+    EXPECT_EQ(server.Requests(), 2);
     EXPECT_EQ(NetworkTime::Now(), 1700000200);
 }
 

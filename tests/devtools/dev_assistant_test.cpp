@@ -242,7 +242,8 @@ TEST_F(DevAssistantTest, TheInputsKeepTheirTextsAndAct) {
     Press(11);
     EXPECT_EQ(Game().LevelChestBoxIndex(), 12);
     const std::vector<std::string> lines = Commonfun::Static_ReadTxtFormEngine(DevAssistantGUI::kInputFile);
-    EXPECT_EQ(lines, (std::vector<std::string>{"13", "", "5", "", "9", "12"}));
+    // In the order the inputs were drawn; the last input's empty text reads back as no line at all.
+    EXPECT_EQ(lines, (std::vector<std::string>{"5", "", "9", "12", "13"}));
 
     game->Tap(CellAt(13));
     ui->Gui().InjectText("x");
@@ -257,7 +258,7 @@ TEST_F(DevAssistantTest, TheInputsKeepTheirTextsAndAct) {
 TEST_F(DevAssistantTest, ATruncatedInputFileLoadsItsPairs) {
     std::ofstream(InputFile(), std::ios::binary) << "5\r\n7\r\n9";
     Start(true);
-    EXPECT_EQ(panel->dicString, (std::map<std::string, std::string>{{"5", "7"}}));
+    EXPECT_EQ(panel->dicString, (OrderedMap<std::string, std::string>{{"5", "7"}}));
 }
 
 TEST_F(DevAssistantTest, ThePanelsIndexGroupLoadsAndListsItsIds) {

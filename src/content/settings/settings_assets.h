@@ -8,6 +8,7 @@
 #include "content/settings/settings_asset.h"
 #include "engine/animation/curve.h"
 #include "engine/base/math.h"
+#include "engine/base/run_static.h"
 
 // The game's tunables, one class per settings asset. The initial values are those of a newly made
 // asset; the content's values replace them.
@@ -157,14 +158,16 @@ public:
     static void Fields(SettingsFields<LColor>& fields) { fields.Field("_color", &LColor::_color); }
 };
 
-// The advertising account's unit identifiers.
+// The advertising account's unit identifiers, read by the ad formats when they load. The local ad
+// network needs none, so they stay empty in the desktop game; a port to a real network sets them at
+// start-up. A new engine empties them again.
 namespace Constants {
 
-inline const std::string bannerPosId;
-inline const std::string intersititialNoVideoPosId;
-inline const std::string intersititialVideoPosId;
-inline const std::string intersititialFullScreenVideoPosId;
-inline const std::string rewardVideoPosId;
+inline RunStatic<std::string> bannerPosId;
+inline RunStatic<std::string> intersititialNoVideoPosId;
+inline RunStatic<std::string> intersititialVideoPosId;
+inline RunStatic<std::string> intersititialFullScreenVideoPosId;
+inline RunStatic<std::string> rewardVideoPosId;
 
 }  // namespace Constants
 }  // namespace velmora

@@ -104,7 +104,7 @@ void CheakAssetBundleVersion::RequestVersionList() {
                         Log::Warning("A version-list line names no plain bundle id: " + pieces[i]);
                     continue;
                 }
-                SeverAssetBundleInfo.insert_or_assign(record.id, record);
+                SeverAssetBundleInfo[record.id] = record;
             }
             Complete();
         });
@@ -127,7 +127,7 @@ void CheakAssetBundleVersion::Complete() {
         LocalAssetBundleVersion = lines[0];
         for (size_t i = 1; i < lines.size(); ++i) {
             AssetBundleInfo record(Commonfun::StringToDictionary(lines[i]));
-            LocalAssetBundleInfo.insert_or_assign(record.id, record);
+            LocalAssetBundleInfo[record.id] = record;
         }
     }
     CalculateSize();
@@ -137,6 +137,7 @@ void CheakAssetBundleVersion::CalculateSize() {
     totalSize = 0;
     downloadSize = 0;
     downloads_.clear();
+    arrived_.clear();
     for (const auto& [id, server] : SeverAssetBundleInfo) {
         const auto local = LocalAssetBundleInfo.find(id);
         if (local == LocalAssetBundleInfo.end()) {
@@ -168,7 +169,7 @@ void CheakAssetBundleVersion::RequestBundle(const AssetBundleInfo& record) {
             if (!*alive) return;
             Log::Error(kRule + fmt::format("请求完成时间:{0}  名称:{1}", Time::UnscaledNow(), record.id));
             --AllDownLoadFlag;
-            if (bundle) LocalAssetBundleInfo.insert_or_assign(record.id, record);
+            if (bundle) arrived_.insert(record.id);
             downloadSize += record.size;
             Show(fmt::format("{0}/{1}", Commonfun::FormatSizeMB(downloadSize),
                              Commonfun::FormatSizeMB(totalSize)));
@@ -182,6 +183,10 @@ void CheakAssetBundleVersion::RequestBundle(const AssetBundleInfo& record) {
 void CheakAssetBundleVersion::DownloadComplete() {
     Log::Error(kRule + fmt::format("所有资源下载完成:{0}", Time::UnscaledNow()));
     Show("资源下载完毕    (✪ω✪)Y__" + Commonfun::FormatSizeMB(totalSize));
+    // In the order of the server's list, whatever order the downloads finished in.
+    for (const AssetBundleInfo& record : downloads_) {
+        if (arrived_.contains(record.id)) LocalAssetBundleInfo[record.id] = record;
+    }
     std::string text = SeverAssetBundleVersion;
     for (const auto& [id, record] : LocalAssetBundleInfo) text += "\r\n" + record.lineInfo();
     try {

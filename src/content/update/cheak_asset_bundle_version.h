@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/text/text_parsing.h"
 #include "core/component/my_behaviour.h"
+#include "engine/base/ordered_map.h"
 #include "engine/base/run_static.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/type_registry.h"
@@ -47,8 +48,10 @@ public:
     bool isSucceed = false;
     std::string SeverAssetBundleVersion = "2019/8/28 11:12:53";
     std::string LocalAssetBundleVersion = "2019/8/28 11:12:53";
-    std::map<std::string, AssetBundleInfo> SeverAssetBundleInfo;
-    std::map<std::string, AssetBundleInfo> LocalAssetBundleInfo;
+    // In the order of their lists; the local file is written back in the local map's order, so a
+    // known bundle keeps its line's place and a new one is added after the others.
+    OrderedMap<std::string, AssetBundleInfo> SeverAssetBundleInfo;
+    OrderedMap<std::string, AssetBundleInfo> LocalAssetBundleInfo;
     int AllDownLoadFlag = 0;
     int64_t totalSize = 0;
     int64_t downloadSize = 0;
@@ -69,12 +72,13 @@ public:
     void DownloadComplete();
 
 private:
-    // Fetches `record` under its (new) version; a success puts it in the local map.
+    // Fetches `record` under its (new) version; once all are done, the successes enter the local map.
     void RequestBundle(const AssetBundleInfo& record);
     std::string LocalFilePath() const;
     void Show(const std::string& text);
 
     std::vector<AssetBundleInfo> downloads_;
+    std::set<std::string> arrived_;  // ids of the downloads that brought their bundle
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/settings/settings_assets.h"
 #include "core/log/my_debug.h"
 #include "engine/base/log.h"
 #include "platform/analytics/game_events.h"
@@ -62,7 +63,7 @@ void RewardVideo::LoadNew() {
     events.earnedReward =
         OnManager(&AdmobManager::rewardedAd, [](RewardVideo& video) { video.m_isReward = true; });
     events.closed = OnManager(&AdmobManager::rewardedAd, [](RewardVideo& video) { video.OnClosed(); });
-    rewardedAd = Make(AdFormat::Rewarded, PlatformSettings::Current().rewardVideoPosId, std::move(events));
+    rewardedAd = Make(AdFormat::Rewarded, *Constants::rewardVideoPosId, std::move(events));
     if (rewardedAd) rewardedAd->Load();
 }
 
@@ -110,8 +111,8 @@ void InsAd::LoadNew() {
     events.opening =
         OnManager(&AdmobManager::insAd, [](InsAd& ad) { LogEvent::I().Ads_Interstitial(ad._insType); });
     events.closed = OnManager(&AdmobManager::insAd, [](InsAd& ad) { ad.OnClosed(); });
-    interstitial = Make(AdFormat::Interstitial, PlatformSettings::Current().intersititialFullScreenVideoPosId,
-                        std::move(events));
+    interstitial =
+        Make(AdFormat::Interstitial, *Constants::intersititialFullScreenVideoPosId, std::move(events));
     if (interstitial) interstitial->Load();
 }
 
@@ -148,7 +149,7 @@ void BannerAd::RequestBanner() {
     events.failedToLoad = [](const std::string&) {
         if (AdmobManager* manager = AdmobManager::Instance.Get()) manager->NeedShowBanner = false;
     };
-    bannerView = Make(AdFormat::Banner, PlatformSettings::Current().bannerPosId, std::move(events));
+    bannerView = Make(AdFormat::Banner, *Constants::bannerPosId, std::move(events));
     if (bannerView) bannerView->Load();
 }
 

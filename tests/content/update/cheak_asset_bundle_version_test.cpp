@@ -32,6 +32,7 @@ protected:
             [&] { return text.text.starts_with("资源下载完毕") || text.text.starts_with("最新资源"); }));
         if (label) *label = text.text;
         std::map<std::string, AssetBundleInfo> records;
+        fileOrder.clear();
         const std::string contents = std::filesystem::exists(file) ? ReadFile(file) : "";
         size_t start = contents.find("\r\n");
         EXPECT_EQ(contents.substr(0, start), header);
@@ -42,6 +43,7 @@ protected:
             AssetBundleInfo record(Commonfun::StringToDictionary(line));
             EXPECT_EQ(record.lineInfo(), line);
             records[record.id] = record;
+            fileOrder.push_back(record.id);
             start = end;
         }
         return records;
@@ -52,6 +54,7 @@ protected:
     FakeContentServer server;
     BundleSet bundles;
     std::string header = "build one";
+    std::vector<std::string> fileOrder;  // the ids of the local file's lines, as the last check left it
 };
 
 TEST_F(CheakAssetBundleVersionTest, AFailedDownloadKeepsTheOldLineAndIsFetchedAgainNextTime) {
@@ -88,6 +91,16 @@ TEST_F(CheakAssetBundleVersionTest, AFailedDownloadKeepsTheOldLineAndIsFetchedAg
     Check(&latest);
     EXPECT_EQ(latest, "最新资源    (✪ω✪)Y") << "nothing left to fetch";
     log.TakeFailures();
+}
+
+TEST_F(CheakAssetBundleVersionTest, TheLocalFileKeepsItsOrderAndAddsNewBundlesAfterIt) {
+    ReplaceFile(data / std::string(CheakAssetBundleVersion::kLocalFile),
+                "older build\r\n{{id = SpriteUI.zip},{md5 = stale},{size = 1},{version = 3}}");
+    const std::map<std::string, AssetBundleInfo> records = Check();
+    // The new ones in the order of the server's list, which the downloads need not finish in.
+    EXPECT_EQ(fileOrder,
+              (std::vector<std::string>{"SpriteUI.zip", "Curve.zip", "ScriptableObjectExcel.zip"}));
+    EXPECT_EQ(records.at("SpriteUI.zip").version, 4u) << "a changed bundle rises by one";
 }
 
 TEST_F(CheakAssetBundleVersionTest, RecordsReadMissingKeysAsTheirDefaults) {
