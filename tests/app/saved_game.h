@@ -131,12 +131,13 @@ public:
         }
         return nullptr;
     }
-    // Presses where `from` shows, carries the piece to `to` slowly and lets go, or keeps holding it.
+    // Presses where `from` shows, carries the piece to `to` and lets go, or keeps holding it. It takes
+    // longer than a flick may.
     void Carry(Vec2 from, Vec2 to, bool letGo = true) {
         game->Press(from);
-        game->Step(6);
-        for (int i = 1; i <= 24; ++i) game->MoveTo(from + (to - from) * (static_cast<float>(i) / 24));
-        game->Step(6);
+        game->Step(12);
+        for (int i = 1; i <= 30; ++i) game->MoveTo(from + (to - from) * (static_cast<float>(i) / 30));
+        game->Step(12);
         if (letGo) game->Release(to);
     }
     static Vec2 OverHole() { return FieldHands::OverField(0, FieldHands::FloorEdgeZ() - 0.6f); }
