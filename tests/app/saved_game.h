@@ -57,6 +57,7 @@ public:
     }
     bool WaitForOpening() {
         for (double waited = 0; waited < 10; waited += 0.25) {
+            CloseAdvert();
             if (Game().gameState == GameState::game && Game().isHelp &&
                 !game->Find("PanelLoadingLevel(Clone)"))
                 return true;
