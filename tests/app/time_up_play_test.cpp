@@ -97,7 +97,9 @@ TEST(TimeUpPlayTest, ALevelLeftInItsLastSecondOpensNoFailDialogOverTheMenu) {
     GameSession& game = *play.game;
     game.RunFor(SavedGame::LeftSeconds() - 2.5);
     while (SavedGame::LeftSeconds() > 1) game.Step();
-    // The last step falls a second after this one.
+    // The last step falls a second after this one. Home comes a few frames before it, so that the
+    // step falls while the way home runs (the advert that Home brings holds game time until closed,
+    // and the top bar with its timer goes a few frames after that).
     ASSERT_TRUE(play.TapButton("ItemTopBar(Clone)", "Btn_Pause"));
     game.Step(55);
     ASSERT_TRUE(play.TapButton("PanelPause(Clone)", "Btn_Home"));
