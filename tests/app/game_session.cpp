@@ -58,6 +58,7 @@ GameSession::GameSession(Settings settings) {
     RegisterComponentTypes();
     Options options;
     options.dataFolder = dataFolder_;
+    options.timeServer = settings.timeServer;
     StartFoundation(options);
     StartGameLinks();
     *LaunchScript::debugBuild = settings.debug;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -27,6 +28,7 @@ public:
         std::filesystem::path dataFolder;  // a new temporary one when empty
         Renderer* renderer = nullptr;      // draws the frames when given
         bool debug = false;                // as the command line's --debug
+        std::string timeServer;            // as the command line's --time-server
     };
 
     explicit GameSession(Settings settings);

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/graphics/scene_graphics.h"
+#include "engine/physics/physics_module.h"
+#include "engine/storage/preference_store.h"
+#include "gameplay/bars/item_time_second.h"
+#include "gameplay/bars/item_top_bar.h"
+#include "gameplay/field/cell3d.h"
+#include "gameplay/field/game3d.h"
+#include "gameplay/level/data.h"
+#include "tests/app/field_hands.h"
+#include "tests/app/game_session.h"
+#include "tests/support/temp_folder.h"
+#include "ui/guide/panel_guide.h"
+
+namespace velmora {
+
+// Stored values that a save starts with, by their preference keys.
+using SaveValues = std::vector<std::pair<std::string, int>>;
+
+// Writes a save that opens the main menu on `level`, with `values` on top.
+inline void WriteSave(const std::filesystem::path& folder, int level, const SaveValues& values = {}) {
+    PreferenceStore store;
+    store.Open(folder);
+    store.SetInt("LocalKeyLevelIndex", level);
+    store.SetInt("LocalKeyisLaucherEntryLevel", 0);
+    for (const auto& [key, value] : values) store.SetInt(key, value);
+    store.Commit();
+    store.Close();
+}
+
+// The whole game on a save of its own, played through pointer events: the level is started from the
+// home page, pieces are found where a press lifts them and carried into the hole, and buttons are
+// tapped where they are shown.
+class SavedGame {
+public:
+    // A first launch when `level` is 0, else a save on `level`.
+    explicit SavedGame(int level, const SaveValues& values = {}, GameSession::Settings settings = {}) {
+        if (level > 0) WriteSave(data.Path(), level, values);
+        settings.dataFolder = data.Path();
+        game = std::make_unique<GameSession>(settings);
+    }
+
+    static Data& Game() { return FieldHands::Game(); }
+    static float LeftSeconds() { return ItemTopBar::i->_timeSecond->_leftSecond; }
+
+    // Play on the home page, then until the level is open for play (its tutorial step shown).
+    bool PlayFromHome() {
+        game->RunFor(1);
+        if (!TapButton("PanelHome(Clone)", "Btn_Play")) return false;
+        return WaitForOpening();
+    }
+    bool WaitForOpening() {
+        for (double waited = 0; waited < 10; waited += 0.25) {
+            CloseAdvert();
+            if (Game().gameState == GameState::game && Game().isHelp &&
+                !game->Find("PanelLoadingLevel(Clone)"))
+                return true;
+            game->RunFor(0.25);
+        }
+        return false;
+    }
+
+    // The first active object named `name` at or under `root`.
+    static SceneObject* FindUnder(SceneObject& root, std::string_view name) {
+        if (!root.ActiveInHierarchy()) return nullptr;
+        if (root.Name() == name) return &root;
+        for (SceneObject* child : root.Children()) {
+            if (SceneObject* found = FindUnder(*child, name)) return found;
+        }
+        return nullptr;
+    }
+    SceneObject* Button(std::string_view panel, std::string_view button) const {
+        SceneObject* root = game->Find(panel);
+        return root ? FindUnder(*root, button) : nullptr;
+    }
+    bool TapButton(std::string_view panel, std::string_view button) {
+        SceneObject* found = Button(panel, button);
+        if (found) game->Tap(*found);
+        return found != nullptr;
+    }
+    // Closes a full-screen advert card, as a person does; false when none shows.
+    bool CloseAdvert() {
+        SceneObject* close = game->Find("Card/Close");
+        if (close) game->Tap(*close);
+        return close != nullptr;
+    }
+
+    // The piece that a press at `screen` lifts, as the game picks it: the highest free one hit.
+    static Cell3D* PickAt(Vec2 screen) {
+        Cell3D* best = nullptr;
+        for (const RaycastHit& hit : Physics::RaycastAll(SceneCamera::Main()->ScreenPointToRay(screen))) {
+            SceneObject* object = hit.object.Get();
+            Cell3D* cell = object && object->CompareTag("Cell3D") ? object->GetComponent<Cell3D>() : nullptr;
+            if (!cell || cell->m_state != CellState::Normal) continue;
+            if (!best || cell->GetPosY() > best->GetPosY()) best = cell;
+        }
+        return best;
+    }
+    // A screen point at which a press lifts `cell`, near its centre.
+    static bool PressPoint(const Cell3D& cell, Vec2& screen) {
+        const Vec3 centre = cell.GetTransform().Position();
+        for (float dx : {0.0f, 0.25f, -0.25f}) {
+            for (float dz : {0.0f, 0.25f, -0.25f}) {
+                screen = FieldHands::OnScreen(centre + Vec3{dx, 0, dz});
+                if (PickAt(screen) == &cell) return true;
+            }
+        }
+        return false;
+    }
+    // A free piece of `kind` that a press lifts, digging away what lies on such a piece; none when
+    // there is no piece of that kind in the box.
+    Cell3D* Free(int kind) {
+        for (int dig = 0; dig < 12; ++dig) {
+            Cell3D* buried = nullptr;
+            for (const Ref<Cell3D>& ref : Game().m_cells) {
+                Cell3D* cell = ref.Get();
+                if (!cell || cell->m_id != kind || cell->m_state != CellState::Normal) continue;
+                Vec2 at;
+                if (PressPoint(*cell, at)) return cell;
+                if (!buried || cell->GetPosY() > buried->GetPosY()) buried = cell;
+            }
+            if (!buried) return nullptr;
+            const Vec2 at = FieldHands::OnScreen(buried->GetTransform().Position());
+            if (PickAt(at)) Carry(at, FieldHands::OverField(dig % 2 ? 1.5f : -1.5f, Game().Max_z - 1.5f));
+            game->RunFor(1);
+        }
+        return nullptr;
+    }
+    // Presses where `from` shows, carries the piece to `to` and lets go, or keeps holding it. It takes
+    // longer than a flick may.
+    void Carry(Vec2 from, Vec2 to, bool letGo = true) {
+        game->Press(from);
+        game->Step(12);
+        for (int i = 1; i <= 30; ++i) game->MoveTo(from + (to - from) * (static_cast<float>(i) / 30));
+        game->Step(12);
+        if (letGo) game->Release(to);
+    }
+    static Vec2 OverHole() { return FieldHands::OverField(0, FieldHands::FloorEdgeZ() - 0.6f); }
+    // Carries a free piece of `kind` over the hole and lets go; false when none could be reached.
+    bool Drop(int kind) {
+        Cell3D* cell = Free(kind);
+        Vec2 at;
+        if (!cell || !PressPoint(*cell, at)) return false;
+        Carry(at, OverHole());
+        return true;
+    }
+    bool Drop(Cell3D& cell) {
+        Vec2 at;
+        if (!PressPoint(cell, at)) return false;
+        Carry(at, OverHole());
+        return true;
+    }
+
+    TempFolder data;
+    std::unique_ptr<GameSession> game;
+};
+
+}  // namespace velmora

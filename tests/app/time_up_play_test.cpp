@@ -1,0 +1,116 @@
+// The level timer running out in the real game: the fail dialog and its two revives, a piece
+// dropped in after the time ran out, and a level left in its last seconds.
+
+#include <gtest/gtest.h>
+
+#include "content/save/local_data.h"
+#include "engine/scene/time.h"
+#include "tests/app/saved_game.h"
+#include "tests/support/log_capture.h"
+#include "ui/dialogs/panel_fail.h"
+
+namespace velmora {
+namespace {
+
+Data& Game() {
+    return SavedGame::Game();
+}
+
+// Runs the level until its timer has run out and the fail dialog shows.
+void RunOut(SavedGame& play) {
+    play.game->RunFor(SavedGame::LeftSeconds() + 1.5);
+    ASSERT_NE(play.game->Component<PanelFail>(), nullptr) << "the time ran out";
+    EXPECT_EQ(Game().gameState, GameState::fail);
+}
+
+// Watches the revive video to its end and closes it.
+void WatchVideo(SavedGame& play) {
+    ASSERT_TRUE(play.TapButton("PanelFail(Clone)", "Btn_AdContinue"));
+    play.game->RunFor(0.5);
+    EXPECT_EQ(Time::TimeScale(), 0) << "the video holds the game";
+    play.game->RunFor(3.5);
+    ASSERT_TRUE(play.CloseAdvert());
+    play.game->RunFor(0.5);
+}
+
+TEST(TimeUpPlayTest, EitherReviveGivesBackHalfTheLevelTimeAndPlayGoesOn) {
+    LogCapture log;
+    SavedGame play(6, {{"LocalKeyGold", 1000}});
+    ASSERT_TRUE(play.PlayFromHome());
+    GameSession& game = *play.game;
+    const float half = static_cast<float>(Game().CurrLevel->m_time / 2);
+
+    RunOut(play);
+    ASSERT_TRUE(play.TapButton("PanelFail(Clone)", "Btn_GoldContinue"));
+    EXPECT_EQ(Game().Gold(), 0) << "exactly enough gold";
+    EXPECT_EQ(Game().gameState, GameState::game);
+    // The stopped timer restarts from half the level time, and its first step falls at once.
+    EXPECT_EQ(SavedGame::LeftSeconds(), half - 1);
+    game.RunFor(2.5);
+    EXPECT_LT(SavedGame::LeftSeconds(), half) << "the timer runs again";
+    EXPECT_EQ(game.Component<PanelFail>(), nullptr);
+
+    RunOut(play);
+    const int revives = LocalData::resurgence();
+    WatchVideo(play);
+    EXPECT_EQ(LocalData::resurgence(), revives - 1);
+    EXPECT_EQ(Game().gameState, GameState::game);
+    EXPECT_EQ(SavedGame::LeftSeconds(), half - 1);
+    EXPECT_EQ(game.Component<PanelFail>(), nullptr);
+}
+
+// The last piece of level 1 is held over the hole while the time runs out, and let go under the fail
+// dialog: it counts, but the failed level is not won until it is continued.
+TEST(TimeUpPlayTest, ALevelCompletedAfterItsTimeRanOutIsWonOnContinue) {
+    LogCapture log;
+    SavedGame play(0);
+    GameSession& game = *play.game;
+    game.RunFor(4);
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(PanelGuide::Ins) << step;
+        ASSERT_TRUE(play.Drop(*PanelGuide::Ins->m_targetCell.Get()));
+        game.RunFor(2);
+    }
+    ASSERT_FALSE(PanelGuide::Ins);
+    Cell3D* last = play.Free(62);
+    ASSERT_NE(last, nullptr);
+    Vec2 at;
+    ASSERT_TRUE(SavedGame::PressPoint(*last, at));
+    play.Carry(at, SavedGame::OverHole(), false);
+    RunOut(play);
+    game.Release(SavedGame::OverHole());
+    game.RunFor(1);
+    EXPECT_EQ(Game().m_listTargetNow.size(), 0u) << "the piece was counted";
+    EXPECT_EQ(Game().gameState, GameState::fail);
+
+    WatchVideo(play);
+    EXPECT_EQ(Game().gameState, GameState::win) << "the continue wins the completed level";
+    EXPECT_EQ(Game().LevelIndex(), 2);
+}
+
+// Home pressed on the pause dialog just before the timer's last step: the timer must not run out
+// while the menu comes back, and fail the level over it.
+TEST(TimeUpPlayTest, ALevelLeftInItsLastSecondOpensNoFailDialogOverTheMenu) {
+    LogCapture log;
+    SavedGame play(6);
+    ASSERT_TRUE(play.PlayFromHome());
+    GameSession& game = *play.game;
+    game.RunFor(SavedGame::LeftSeconds() - 2.5);
+    while (SavedGame::LeftSeconds() > 1) game.Step();
+    // The last step falls a second after this one. Home comes a few frames before it, so that the
+    // step falls while the way home runs (the advert that Home brings holds game time until closed,
+    // and the top bar with its timer goes a few frames after that).
+    ASSERT_TRUE(play.TapButton("ItemTopBar(Clone)", "Btn_Pause"));
+    game.Step(55);
+    ASSERT_TRUE(play.TapButton("PanelPause(Clone)", "Btn_Home"));
+    for (int i = 0; i < 10; ++i) {
+        play.CloseAdvert();
+        game.RunFor(0.5);
+    }
+    EXPECT_EQ(game.Component<PanelFail>(), nullptr);
+    EXPECT_EQ(Game().gameState, GameState::main);
+    EXPECT_NE(game.Find("Btn_Play"), nullptr) << "the menu is back";
+}
+
+}  // namespace
+}  // namespace velmora
