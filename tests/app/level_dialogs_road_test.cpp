@@ -40,7 +40,8 @@ struct ScreenCase {
 
 class FirstLaunchRoadTest : public LevelDialogsRoadTest, public testing::WithParamInterface<ScreenCase> {};
 
-// On a wide screen the tutorial's piece lies far from the centre; its window must still let it be taken.
+// The wider the screen, the farther from the centre the tutorial's first piece lies (on a square one,
+// more than 3.8 units): its window must still let it be taken.
 TEST_P(FirstLaunchRoadTest, TheTutorialLevelIsWonAndNextOpensLevelTwoWithItsOwnStep) {
     StartFresh({.width = GetParam().width, .height = GetParam().height});
     ASSERT_TRUE(WaitFor([] { return GuideStep() == 1; }, 5)) << "the tutorial opens on level 1";
@@ -71,7 +72,8 @@ TEST_P(FirstLaunchRoadTest, TheTutorialLevelIsWonAndNextOpensLevelTwoWithItsOwnS
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstLaunchRoadTest,
-                         testing::Values(ScreenCase{1080, 1920}, ScreenCase{1536, 2048}),
+                         testing::Values(ScreenCase{1080, 1920}, ScreenCase{1536, 2048},
+                                         ScreenCase{1440, 1440}),
                          [](const testing::TestParamInfo<ScreenCase>& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);
