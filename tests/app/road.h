@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,7 +28,10 @@ protected:
     using Save = std::map<std::string, int>;
 
     // Starts the game on the save (the menu opens unless the save says otherwise) and lets it settle.
+    // A game already running ends first, so that the save lands on what it left.
     void Start(const Save& save, GameSession::Settings settings = {}) {
+        player_.reset();
+        game_.reset();
         PreferenceStore store;
         store.Open(data_.Path());
         store.SetInt("LocalKeyisLaucherEntryLevel", 0);
@@ -93,6 +97,19 @@ protected:
         const std::vector<Toask*> all = game_->GetWorld().FindAll<Toask>(false);
         if (all.empty() || !all.back()->m_Des) return "";
         return all.back()->m_Des->text;
+    }
+    // The text of the first live value label of type T.
+    template <class T>
+    std::string Shown() const {
+        const T* label = game_->Component<T>();
+        if (!label || !label->m_text) throw std::runtime_error("no such label");
+        return label->m_text->text;
+    }
+    // Seconds on the device's clock, which the game's clock follows here.
+    static int DeviceNow() {
+        return static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count());
     }
     // A full-screen advertisement card covers the game.
     bool AdvertShows() const { return game_->Find("AdCard") != nullptr; }
