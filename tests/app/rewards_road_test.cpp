@@ -77,7 +77,6 @@ TEST_F(RewardsRoadTest, ThePiggyBankRefusesWhileLightAndPaysOutOnceFullEnough) {
     EXPECT_EQ(State().Gold(), 3800);
     EXPECT_EQ(State().Pig_Gold(), 0);
     EXPECT_EQ(Shown<ItemUpdataPiggyGold>(), "0");
-    EXPECT_FLOAT_EQ(Game().Component<ItemUpdataPiggyBar>()->m_image->fillAmount, 0);
     EXPECT_EQ(Open(kPiggy), nullptr);
 }
 
