@@ -53,7 +53,7 @@ protected:
         game_.reset();
     }
 
-    GameSession& Game() { return *game_; }
+    GameSession& Game() const { return *game_; }
     static Data& State() { return *Data::i(); }
     LevelPlayer& Player() { return *player_; }
 
