@@ -1,0 +1,84 @@
+// The home page's rewards, walked through the whole game by taps only: the star chest doubled by a
+// video, and the piggy bank refused while too light and emptied into the gold once full enough.
+
+#include "content/save/local_data.h"
+#include "tests/app/road.h"
+#include "ui/home/panel_home.h"
+#include "ui/labels/value_labels.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kChest = "PanelBaoxiang(Clone)";
+constexpr const char* kPiggy = "PanelPiggyBank(Clone)";
+
+class RewardsRoadTest : public Road {
+protected:
+    void ReachHome() {
+        if (!WaitFor([this] { return Open("PanelHome(Clone)/Btn_Play") != nullptr; }, 5))
+            throw std::runtime_error("the home page did not open");
+        Game().RunFor(0.5);
+    }
+};
+
+TEST_F(RewardsRoadTest, TheStarChestOpensOnceReadyAndAWatchedVideoDoublesIt) {
+    Start({{"TotalStar", 26}, {"StarChestBoxStar", 26}, {"Gold", 300}, {"LevelIndex", 6}});
+    ReachHome();
+    const Ref<ItemStarChest> widget = Game().Component<ItemStarChest>();
+    ASSERT_TRUE(widget);
+    EXPECT_TRUE(widget->isState) << "20 stars make the first chest ready";
+    EXPECT_EQ(Shown<ItemUpdataStarChestBoxStar>(), "20/20");
+
+    Game().Tap(widget->Object());
+    ASSERT_TRUE(WaitFor([this] { return Shows(kChest, "Btn_Ad"); }, 3));
+    // A video closed early grants nothing; the chest stays.
+    Press(kChest, "Btn_Ad");
+    WatchVideo(1);
+    EXPECT_EQ(State().Gold(), 300);
+    ASSERT_NE(Open(kChest), nullptr);
+    Press(kChest, "Btn_Ad");
+    WatchVideo();
+    EXPECT_EQ(State().Gold(), 400) << "50 gold, doubled";
+    EXPECT_EQ(Toast(), "Reward received!");
+    EXPECT_EQ(Open(kChest), nullptr);
+    EXPECT_EQ(LocalData::StarChestBoxStar(), 0);
+    EXPECT_EQ(LocalData::StarChestBox(), 2);
+    EXPECT_EQ(LocalData::StarBoxCount(), 1);
+    EXPECT_EQ(State().TotalStar(), 26) << "the stars stay the player's";
+    EXPECT_FALSE(widget->isState);
+    EXPECT_EQ(Shown<ItemUpdataStarChestBoxStar>(), "0/30");
+
+    // Not ready any more: a tap only clicks.
+    Game().Tap(widget->Object());
+    Game().RunFor(2);
+    EXPECT_EQ(Open(kChest), nullptr);
+}
+
+TEST_F(RewardsRoadTest, ThePiggyBankRefusesWhileLightAndPaysOutOnceFullEnough) {
+    Start({{"LevelIndex", 6}, {"PigGold", 2500}, {"Gold", 300}});
+    ReachHome();
+    ASSERT_NE(Open("ItemPiggy(Clone)"), nullptr) << "the piggy bank is open from level 5";
+    EXPECT_EQ(Shown<ItemUpdataPiggyGold>(), "2500");
+    Game().Tap(*Open("ItemPiggy(Clone)"));
+    Game().RunFor(0.5);
+    Press(kPiggy, "Btn_Buy");
+    EXPECT_EQ(Toast(), "The piggy bank is not full yet.");
+    EXPECT_EQ(State().Gold(), 300);
+    EXPECT_EQ(State().Pig_Gold(), 2500);
+    Press(kPiggy, "Btn_Close");
+    EXPECT_EQ(Open(kPiggy), nullptr);
+
+    Start({{"PigGold", 3500}});
+    ReachHome();
+    Game().Tap(*Open("ItemPiggy(Clone)"));
+    Game().RunFor(0.5);
+    Press(kPiggy, "Btn_Buy");
+    EXPECT_EQ(Toast(), "Piggy bank gold collected!");
+    EXPECT_EQ(State().Gold(), 3800);
+    EXPECT_EQ(State().Pig_Gold(), 0);
+    EXPECT_EQ(Shown<ItemUpdataPiggyGold>(), "0");
+    EXPECT_EQ(Open(kPiggy), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora
