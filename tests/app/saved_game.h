@@ -15,6 +15,7 @@
 #include "gameplay/level/data.h"
 #include "tests/app/field_hands.h"
 #include "tests/app/game_session.h"
+#include "tests/play/level_player.h"
 #include "tests/support/temp_folder.h"
 #include "ui/guide/panel_guide.h"
 
@@ -66,18 +67,9 @@ public:
         return false;
     }
 
-    // The first active object named `name` at or under `root`.
-    static SceneObject* FindUnder(SceneObject& root, std::string_view name) {
-        if (!root.ActiveInHierarchy()) return nullptr;
-        if (root.Name() == name) return &root;
-        for (SceneObject* child : root.Children()) {
-            if (SceneObject* found = FindUnder(*child, name)) return found;
-        }
-        return nullptr;
-    }
     SceneObject* Button(std::string_view panel, std::string_view button) const {
         SceneObject* root = game->Find(panel);
-        return root ? FindUnder(*root, button) : nullptr;
+        return root ? LevelPlayer::FindUnder(*root, button) : nullptr;
     }
     bool TapButton(std::string_view panel, std::string_view button) {
         SceneObject* found = Button(panel, button);
