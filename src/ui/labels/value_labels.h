@@ -121,7 +121,7 @@ struct ItemUpdataPiggyBar : ItemUpdataBar<ItemUpdataPiggyBar> {
     static constexpr std::string_view Updata = "ItemUpdataPigGoldUpdata";
     static float Fill();
 };
-// "FULL" once the bank holds its cash-in amount, else the amount.
+// "FULL" once the bank is filled to its capacity, else the amount.
 struct ItemUpdataPiggyGold : ItemUpdataText<ItemUpdataPiggyGold> {
     static constexpr std::string_view Updata = "ItemUpdataPigGoldUpdata";
     static std::string Text(const std::any&);

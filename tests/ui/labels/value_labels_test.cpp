@@ -91,7 +91,7 @@ TEST_F(ValueLabelsTest, PropLabelsShowFreeOnTheirUnlockLevelAndPlusWhenEmpty) {
     }
 }
 
-TEST_F(ValueLabelsTest, ThePiggyLabelSaysFullFromItsCashInAmount) {
+TEST_F(ValueLabelsTest, ThePiggyLabelSaysFullOnceTheBankIsAtCapacity) {
     const int full = ConfigOther::i()->m_pigPer2;
     LocalData::SetPigGold(full - 1);
     SceneObject& piggy = Make("ItemUpdataPiggyGold");

@@ -134,7 +134,7 @@ TEST_F(RewardTest, ThePiggyBankEmptiesOnlyOnceItHoldsEnough) {
     bank->SetInit();
     EXPECT_EQ(bank->des->outlineColor, (Color{0.5f, 0.5f, 0.5f, 1})) << "the button's label greys";
     bank->Btn_Buy();
-    EXPECT_TRUE(ToastShown("The piggy bank is not full yet."));
+    EXPECT_TRUE(ToastShown("Not enough gold in the piggy bank yet."));
     EXPECT_EQ(Game().Pig_Gold(), enough - 1);
     EXPECT_FALSE(bank->IsClosing());
     World::Current().Destroy(bank->Object());

@@ -6,6 +6,7 @@
 #include "content/settings/settings_assets.h"
 #include "content/tables/ShopInfo.h"
 #include "tests/ui/shop/shop_fixture.h"
+#include "ui/labels/value_labels.h"
 #include "ui/shop/panel_life.h"
 #include "ui/shop/panel_purchase_items.h"
 #include "ui/shop/panel_shop.h"
@@ -325,8 +326,10 @@ TEST_F(EnergyTopUpTest, ItsPackCellGrantsAndCounts) {
 
 class OfferPanelTest : public ShopTest {
 protected:
-    PanelSpecialPackages* Open(int point, int pack) {
+    // The point's current pack, shown since `shownFor` seconds.
+    PanelSpecialPackages* Open(int point, int pack, int shownFor = 0) {
         Game().SetGiftInfoById(point, "GIFT_REAL_ID", pack);
+        Game().SetGiftInfoById(point, "GIFT_OPEN_TIME", NetworkTime::Now() - shownFor);
         PanelSpecialPackages* panel = PanelSpecialPackages::Create(LayerControl::LayerWindowUI.Get());
         panel->SetInit(point);
         return panel;
@@ -356,6 +359,23 @@ TEST_F(OfferPanelTest, ShowsThePackOfThePointAndGrantsItOnce) {
     EXPECT_EQ(Game().Prop1(), hints + 3);
     EXPECT_EQ(*succ, 1);
     Run(0.4);
+    EXPECT_FALSE(Game().IsSpePanelOn);
+}
+
+TEST_F(OfferPanelTest, CountsThePacksTimeDownAndGoesWhenItRunsOut) {
+    PanelSpecialPackages* panel = Open(2, 4, 3600 - 65);  // the prop pack lasts an hour
+    const Ref<PanelSpecialPackages> live(panel);
+    const auto* time = panel->Object().GetComponent<ItemUpdataGiftTime>();
+    ASSERT_NE(time, nullptr);
+    ASSERT_TRUE(time->m_txtTime);
+    EXPECT_EQ(time->m_txtTime->text, "01:05");
+    *NetworkTime::TimeStart = kNow + 60;
+    DispathMethod::dispathEvent("ItemUpdataGiftTime");
+    EXPECT_EQ(time->m_txtTime->text, "00:05");
+    *NetworkTime::TimeStart = kNow + 66;
+    DispathMethod::dispathEvent("ItemUpdataGiftTime");
+    Frame();
+    EXPECT_FALSE(live);
     EXPECT_FALSE(Game().IsSpePanelOn);
 }
 

@@ -111,6 +111,7 @@ TEST_P(PanelPicturesTest, TopUps) {
 
 TEST_P(PanelPicturesTest, SpecialPack) {
     Game().SetGiftInfoById(2, "GIFT_REAL_ID", 4);
+    Game().SetGiftInfoById(2, "GIFT_OPEN_TIME", NetworkTime::Now() - 1200);
     PanelSpecialPackages::Create(LayerControl::LayerWindowUI.Get())->SetInit(2);
     Shoot("panel_special_packages");
 }
