@@ -322,6 +322,8 @@ bool LevelPlayer::ReachWinDialog() {
             Shot("level" + std::to_string(levelNumber_) + "_unlock");
             TapButton("PanelCubeUnlock(Clone)", "Btn_Close");
         } else if (game_.Find("PanelPigWin(Clone)")) {
+            // Pictured once it has faded in and the bank has begun to fill.
+            if (shot_) game_.RunFor(1.2);
             Shot("level" + std::to_string(levelNumber_) + "_pigwin");
         }
         game_.RunFor(0.5);

@@ -3,8 +3,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +29,7 @@ constexpr int kFirstLevelWithoutTutorial = 6;
 struct Size {
     int width = 1080;
     int height = 1920;
+    int notch = 0;  // pixels at the top outside the safe area
 };
 
 bool ParseSize(const std::string& text, Size& size) {
@@ -43,17 +46,33 @@ bool ParseLevels(const std::string& text, int& first, int& last) {
     return false;
 }
 
-// A save that opens the menu on `level`, with energy for every level to be played.
-// Without hints, a press on the hint button offers to buy some.
-void WriteSave(const std::filesystem::path& folder, int level, int levels, bool withoutHints) {
+// A save that opens the menu on `level`, with energy for every level to be played. For the screens, a
+// player without hints (a press on the hint button offers to buy some), with stars, a ready star
+// chest, gold in the piggy bank and energy short of full, so that every home widget opens something.
+void WriteSave(const std::filesystem::path& folder, int level, int levels, bool forScreens) {
     PreferenceStore store;
     store.Open(folder);
-    if (withoutHints) store.SetInt("LocalKeyProp1", 0);
+    if (forScreens) {
+        store.SetInt("LocalKeyProp1", 0);
+        store.SetInt("LocalKeyTotalStar", 140);
+        store.SetInt("LocalKeyStarChestBoxStar", 400);
+        store.SetInt("LocalKeyPigGold", 900);
+        store.SetInt("LocalKeypowerTime", static_cast<int>(std::time(nullptr)) + 600);
+    }
     store.SetInt("LocalKeyLevelIndex", level);
     store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-    store.SetInt("LocalKeypower", std::max(5, levels + 1));
+    store.SetInt("LocalKeypower", forScreens ? 3 : std::max(5, levels + 1));
     store.Commit();
     store.Close();
+}
+
+GameSession::Settings SessionSettings(Size size, const std::filesystem::path& data, Renderer* renderer) {
+    const float safeHeight = static_cast<float>(size.height - std::clamp(size.notch, 0, size.height));
+    return {.width = size.width,
+            .height = size.height,
+            .safeArea = {0, 0, static_cast<float>(size.width), safeHeight},
+            .dataFolder = data,
+            .renderer = renderer};
 }
 
 void PrintResult(const LevelResult& result) {
@@ -88,17 +107,18 @@ int Run(int argc, char** argv) {
                  "velmora-playtest");
     std::string levels;
     std::string sizeText = "1080x1920";
+    Size size;
     unsigned seed = 1;
     std::string shots;
     std::string screens;
     app.add_option("--levels", levels, "the levels to play, A-B");
     app.add_option("--size", sizeText, "the screen, WxH");
+    app.add_option("--notch", size.notch, "pixels at the top of the screen outside its safe area");
     app.add_option("--seed", seed, "the player's random choices");
     app.add_option("--shots", shots, "a folder for a picture of each level and dialog");
     app.add_option("--screens", screens, "a folder for a picture of every page and panel");
     CLI11_PARSE(app, argc, argv);
 
-    Size size;
     int first = 1;
     int last = 1;
     if (!ParseSize(sizeText, size)) {
@@ -125,20 +145,32 @@ int Run(int argc, char** argv) {
     // The screens start past the tutorial, which would hold the clock and frame single buttons.
     WriteSave(data.Path(), screens.empty() ? first : kFirstLevelWithoutTutorial, last - first + 1,
               !screens.empty());
-    GameSession game({.width = size.width,
-                      .height = size.height,
-                      .dataFolder = data.Path(),
-                      .renderer = drawing ? drawing->renderer.get() : nullptr});
+    Renderer* renderer = drawing ? drawing->renderer.get() : nullptr;
+    if (!screens.empty()) {
+        int missing = 0;
+        {
+            GameSession game(SessionSettings(size, data.Path(), renderer));
+            game.SetDrawing(false);
+            game.Step(8);
+            drawing->Write(game, "loading");
+            game.RunFor(1);
+            missing = TourScreens(game, [&](const std::string& name) { drawing->Write(game, name); });
+        }
+        // A first launch, which opens level 1 under the tutorial.
+        TempFolder fresh;
+        GameSession game(SessionSettings(size, fresh.Path(), renderer));
+        game.SetDrawing(false);
+        game.RunFor(4);
+        drawing->Write(game, "tutorial");
+        return missing == 0 && failures == 0 ? 0 : 1;
+    }
+
+    GameSession game(SessionSettings(size, data.Path(), renderer));
     game.SetDrawing(false);
     game.RunFor(1);
     const auto shot = [&](const std::string& name) {
         if (drawing) drawing->Write(game, name);
     };
-
-    if (!screens.empty()) {
-        const int missing = TourScreens(game, shot);
-        return missing == 0 && failures == 0 ? 0 : 1;
-    }
 
     LevelPlayer player(game, seed, shot);
     bool allWon = true;

@@ -4,10 +4,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/layers/layer_control.h"
 #include "engine/ui/widgets.h"
 #include "gameplay/level/data.h"
 #include "tests/app/game_session.h"
 #include "tests/play/level_player.h"
+#include "ui/dialogs/panel_pause.h"
+#include "ui/rewards/skin_unlock_panel.h"
+#include "ui/shop/panel_special_packages.h"
 
 namespace velmora {
 namespace {
@@ -24,9 +28,9 @@ public:
     Tour(GameSession& game, const std::function<void(const std::string&)>& shot)
         : game_(game), shot_(shot), player_(game, 1, shot) {}
 
-    // Taps `button` (under `panel` when given) and pictures what `opens` then shows.
+    // Taps `button` (under `panel` when given) and pictures what `opens` shows `settle` seconds later.
     bool Open(std::string_view panel, std::string_view button, std::string_view opens,
-              const std::string& name) {
+              const std::string& name, double settle = 1.0) {
         bool tapped = false;
         if (panel.empty()) {
             if (SceneObject* found = game_.Find(button)) {
@@ -36,7 +40,7 @@ public:
         } else {
             tapped = player_.TapButton(panel, button);
         }
-        game_.RunFor(1.0);
+        game_.RunFor(settle);
         if (!tapped || (!opens.empty() && !game_.Find(opens))) {
             std::fprintf(stderr, "could not open %s (%.*s)\n", name.c_str(), static_cast<int>(button.size()),
                          button.data());
@@ -64,6 +68,29 @@ private:
     int missing_ = 0;
 };
 
+// Panels that no button of this game opens, shown as their openers would show them, then removed.
+void ShowUnopened(GameSession& game, const std::function<void(const std::string&)>& shot) {
+    if (PanelSpecialPackages* offer = PanelSpecialPackages::Create(LayerControl::LayerWindowUI.Get())) {
+        offer->SetInit(1);
+        game.RunFor(1.0);
+        shot("special_packages");
+        PanelSpecialPackages::DestroyInstance();
+    }
+    if (PanelTimeIsUp* timeUp = PanelTimeIsUp::Create()) {
+        timeUp->SetInit();
+        game.RunFor(1.0);
+        shot("time_is_up");
+        game.GetWorld().Destroy(timeUp->Object());
+    }
+    if (PanelCubeUnlock* unlock = PanelCubeUnlock::Create(LayerControl::UI3D.Get())) {
+        unlock->SetInit(1);
+        game.RunFor(1.0);
+        shot("skin_unlock");
+        PanelCubeUnlock::DestroyInstance();
+    }
+    game.RunFor(0.5);
+}
+
 }  // namespace
 
 int TourScreens(GameSession& game, const std::function<void(const std::string&)>& shot) {
@@ -77,11 +104,23 @@ int TourScreens(GameSession& game, const std::function<void(const std::string&)>
     tour.Open("", "Btn_Rank", "PanelRank(Clone)", "rank");
     tour.Open("", "Btn_Home", "", "home_again");
     if (tour.Open("", "Btn_Settings", "PanelPause(Clone)", "settings")) tour.Close("PanelPause(Clone)");
+    if (tour.Open("ItemPower(Clone)", "Btn_Add", "Panellife(Clone)", "energy"))
+        tour.Close("Panellife(Clone)");
+    if (tour.Open("", "ItemPiggy(Clone)", "PanelPiggyBank(Clone)", "piggy_bank"))
+        tour.Close("PanelPiggyBank(Clone)");
     tour.Open("", "ItemLeveChest(Clone)", "", "level_chest");
-    tour.Open("", "ItemStarChest(Clone)", "", "star_chest");
+    if (tour.Open("", "ItemStarChest(Clone)", "PanelBaoxiang(Clone)", "star_chest")) {
+        game.RunFor(2.5);  // every reward out
+        shot("star_chest_open");
+        tour.Close("PanelBaoxiang(Clone)", "Btn_Get");
+    }
+    ShowUnopened(game, shot);
 
     // A level: its pause dialog and a prop's purchase panel, then played to its win and reward panels.
-    if (!tour.Open("PanelHome(Clone)", "Btn_Play", "", "level_start")) return tour.Missing();
+    if (!tour.Open("PanelHome(Clone)", "Btn_Play", "PanelLoadingLevel(Clone)", "loading_level", 0.05))
+        return tour.Missing();
+    game.RunFor(1);
+    shot("level_start");
     game.RunFor(2);
     shot("level");
     if (tour.Open("", "Btn_Pause", "PanelPause(Clone)", "level_pause"))

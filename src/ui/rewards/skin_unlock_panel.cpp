@@ -7,6 +7,7 @@
 #include "core/animation/rotation_animations.h"
 #include "core/layers/message_channels.h"
 #include "engine/graphics/graphics_assets.h"
+#include "engine/graphics/render_module.h"
 #include "gameplay/level/data.h"
 
 namespace velmora {
@@ -23,7 +24,13 @@ void UIRoller::OnFirstFrame() {
 void UIRoller::InitById(int id) {
     Object().SetActive(true);
     const std::shared_ptr<MaterialAsset> material = LoadManager::LoadMaterial("Mat18_" + std::to_string(id));
-    if (MeshPreview* preview = m_renderer.Get(); preview && material) preview->material = material->settings;
+    Image* preview = m_renderer.Get();
+    if (!preview || !material || !material->texture) return;
+    const Bitmap& picture = material->texture->bitmap;
+    preview->sprite = Sprite{.name = material->name,
+                             .texture = Graphics::Upload(material->texture),
+                             .size = {static_cast<float>(picture.width), static_cast<float>(picture.height)}};
+    preview->color = material->settings.color;
 }
 
 void PanelCubeUnlock::Describe(TypeBuilder<PanelCubeUnlock>& type) {

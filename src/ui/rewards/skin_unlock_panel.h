@@ -10,10 +10,10 @@
 
 namespace velmora {
 
-// A spinning 3D preview of one piece kind.
+// A spinning preview of one piece kind: the picture of its model that the preview material carries.
 class UIRoller : public Component {
 public:
-    Ref<MeshPreview> m_renderer;
+    Ref<Image> m_renderer;
     bool m_rotation = true;  // spin the preview
 
     static void Describe(TypeBuilder<UIRoller>& type);

@@ -192,6 +192,9 @@ TEST_F(RewardTest, TheSkinPanelShowsARollerForEachKindAndHidesTheRest) {
     int shown = 0;
     for (const auto& roller : panel->_listRoll) shown += roller->Object().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, std::min<int>(12, static_cast<int>(panel->_listRoll.size())));
+    const Image* first = panel->_listRoll[0]->m_renderer.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->sprite.size.x, 0) << "shows the picture of its kind";
     Frame();
     Run(1.5);
     EXPECT_NEAR(panel->_listRoll[0]->Object().GetTransform().LocalEulerAngles().z, 180, 2) << "spinning";
