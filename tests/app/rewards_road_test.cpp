@@ -62,7 +62,7 @@ TEST_F(RewardsRoadTest, ThePiggyBankRefusesWhileLightAndPaysOutOnceFullEnough) {
     Game().Tap(*Open("ItemPiggy(Clone)"));
     Game().RunFor(0.5);
     Press(kPiggy, "Btn_Buy");
-    EXPECT_EQ(Toast(), "The piggy bank is not full yet.");
+    EXPECT_EQ(Toast(), "Not enough gold in the piggy bank yet.");
     EXPECT_EQ(State().Gold(), 300);
     EXPECT_EQ(State().Pig_Gold(), 2500);
     Press(kPiggy, "Btn_Close");
