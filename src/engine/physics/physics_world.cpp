@@ -2,6 +2,7 @@
 
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/convex_hull.h"
+#include "engine/physics/solver_settings.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btConvexHullComputer.h>
@@ -280,19 +281,15 @@ struct PhysicsWorld::Impl {
 };
 
 PhysicsWorld::PhysicsWorld(Vec3 gravity) : impl_(std::make_unique<Impl>()) {
-    // Bullet keeps the time a body must rest before sleeping in a global.
-    gDeactivationTime = 0.5f;
-    impl_->world.setGravity(ToBullet(gravity));
-    btContactSolverInfo& info = impl_->world.getSolverInfo();
-    info.m_numIterations = 10;
-    info.m_splitImpulse = 1;
-    // Friction directions come from the contact normal alone, never from the sliding velocity.
-    info.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_SIMD | SOLVER_USE_2_FRICTION_DIRECTIONS |
-                        SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
+    SetUpSolver(impl_->world, gravity);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld::PhysicsWorld(PhysicsWorld&&) noexcept = default;
+
+BareWorld PhysicsWorld::BareCopy() const {
+    return BareWorld::CopyOf(impl_->world);
+}
 PhysicsWorld& PhysicsWorld::operator=(PhysicsWorld&&) noexcept = default;
 
 BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
