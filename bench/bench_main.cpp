@@ -62,7 +62,11 @@ int Run(int argc, char** argv) {
     Figures figures;
     LevelFrames full;
     if (!MeasureLevels(plan, 1, full)) return 1;
-    if (part == "level") return 0;
+    if (part == "level") {
+        figures.Fill(full, {}, {}, {});
+        Print(figures, json);
+        return 0;
+    }
     const PlayedLevel played = PlayLevel(plan.playedLevel, {});
     if (!played.won)
         std::fprintf(stderr, "velmora-bench: the test player did not win level %d\n", plan.playedLevel);

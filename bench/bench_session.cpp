@@ -93,4 +93,13 @@ int BenchSession::PiecesWithBodies() const {
     });
 }
 
+float BenchSession::PieceSizes() const {
+    float sum = 0;
+    CountPieces([&sum](const Cell3D& cell) {
+        sum += cell.GetTransform().LocalScale().x;
+        return true;
+    });
+    return sum;
+}
+
 }  // namespace velmora::bench

@@ -46,6 +46,8 @@ public:
     int Pieces() const;
     int PiecesAsleep() const;
     int PiecesWithBodies() const;
+    // The pieces' sizes added up, to see when they have finished growing in.
+    float PieceSizes() const;
 
 private:
     struct StepCounter;

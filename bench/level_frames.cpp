@@ -44,15 +44,18 @@ bool MeasureLevel(const LevelPlan& plan, LevelFrames& frames) {
     if (!player.TapButton("PanelHome(Clone)", "Btn_Play")) return Fail("no Play button");
     // The press and the release each ran a frame of their own; the release is the one that acts.
     note();
-    // From the first frame in which every piece has a moving body, a bare copy of the physics steps
-    // beside the game, one step for each of the game's.
+    // From the first frame in which every piece has grown in and has a moving body, a bare copy of the
+    // physics steps beside the game, one step for each of the game's.
     std::optional<BareWorld> bare;
     PhysicsWorld& physics = Physics::Module()->GetWorld();
     bool playable = false;
+    float lastSizes = 0;
     for (double waited = 0; !playable || !bare || session.PiecesAsleep() == 0; waited += 1.0 / 60) {
         if (waited > kEntryLimit) return Fail("the level never became playable, or its pile never rested");
-        if (!bare && session.Pieces() > 0 && session.PiecesWithBodies() == session.Pieces() &&
-            session.PiecesAsleep() == 0) {
+        const float sizes = session.PieceSizes();
+        const bool grown = sizes > 0 && sizes == lastSizes;
+        lastSizes = sizes;
+        if (!bare && grown && session.PiecesWithBodies() == session.Pieces() && session.PiecesAsleep() == 0) {
             bare = physics.BareCopy();
             frames.pieces = session.Pieces();
         }

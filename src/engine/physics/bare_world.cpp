@@ -13,9 +13,10 @@ std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape& shape) {
         copy = std::make_unique<btConvexHullShape>(&hull->getUnscaledPoints()->x(), hull->getNumPoints(),
                                                    static_cast<int>(sizeof(btVector3)));
     } else if (const auto* box = dynamic_cast<const btBoxShape*>(&shape)) {
+        // A box keeps its sides scaled, less the margin.
         const btScalar margin = box->getMargin();
-        copy = std::make_unique<btBoxShape>(box->getImplicitShapeDimensions() +
-                                            btVector3(margin, margin, margin));
+        copy = std::make_unique<btBoxShape>(
+            (box->getImplicitShapeDimensions() + btVector3(margin, margin, margin)) / box->getLocalScaling());
     } else if (const auto* sphere = dynamic_cast<const btSphereShape*>(&shape)) {
         copy = std::make_unique<btSphereShape>(sphere->getImplicitShapeDimensions().x());
     } else {
