@@ -21,6 +21,8 @@
 namespace velmora::bench {
 namespace {
 
+// Of the frames of the level played with pictures, those drawn: software rasterising is slow.
+constexpr int kDrawEvery = 8;
 // A short level for the quick run, which only shows that every measure runs.
 constexpr int kQuickLevel = 2;
 
@@ -49,6 +51,7 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     Plan plan;
     if (quick) plan = {.repeats = 1, .settledFrames = 10, .playedLevel = kQuickLevel};
+    if (getenv("BENCH_SETTLED")) plan.settledFrames = atoi(getenv("BENCH_SETTLED"));
 
     // Software rendering without a display, unless the caller chose otherwise.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -78,7 +81,7 @@ int Run(int argc, char** argv) {
     Window window;
     std::unique_ptr<Renderer> renderer;
     figures.firstPlayable = TimeToFirstPlayable(window, renderer);
-    const PlayedLevel drawn = PlayLevel(plan.playedLevel, {&window, renderer.get()});
+    const PlayedLevel drawn = PlayLevel(plan.playedLevel, {&window, renderer.get()}, kDrawEvery);
 
     figures.Fill(full, played, doubled, drawn);
     Print(figures, json);

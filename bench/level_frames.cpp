@@ -3,8 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "bench/bench_session.h"
+#include "common/text/text_parsing.h"
 #include "content/tables/LevelMap.h"
 #include "engine/physics/physics_module.h"
 #include "gameplay/level/data.h"
@@ -21,6 +23,15 @@ void GrowLevel(int factor) {
     if (factor == 1) return;
     LevelInfo* row = LevelInfo::GetInfoById(LevelMapInfo::GetInfoById(kFullLevel)->trueId);
     for (int& count : row->m_knums) count *= factor;
+    // The special pieces too, written "kind_count" and joined by ";".
+    std::string specials;
+    for (const std::string& part : Commonfun::SplitFromStringList(row->m_obs, ";")) {
+        const size_t mark = part.find('_');
+        if (mark == std::string::npos) continue;
+        if (!specials.empty()) specials += ";";
+        specials += part.substr(0, mark + 1) + std::to_string(std::stoi(part.substr(mark + 1)) * factor);
+    }
+    row->m_obs = specials;
     row->m_Scale /= std::cbrt(static_cast<float>(factor));
 }
 

@@ -25,19 +25,26 @@ double Show(const Screen& screen) {
 
 }  // namespace
 
-PlayedLevel PlayLevel(int level, Screen screen) {
+PlayedLevel PlayLevel(int level, Screen screen, int drawEvery) {
     PlayedLevel played;
     bool recording = false;
+    bool drawing = screen.renderer != nullptr;
+    int frame = 0;
+    GameSession* game = nullptr;
     BenchSession session(
-        {.level = level, .renderer = screen.renderer, .onFrame = [&](const FrameRecord& frame) {
-             const double shown = Show(screen);
+        {.level = level, .renderer = screen.renderer, .onFrame = [&](const FrameRecord& record) {
+             const double shown = drawing ? Show(screen) : 0;
              if (!recording) return;
-             played.frames.Add(frame.seconds + shown);
-             if (screen.renderer)
-                 played.mostDrawCalls = std::max(played.mostDrawCalls, screen.renderer->DrawCalls());
+             if (drawing || !screen.renderer) played.frames.Add(record.seconds + shown);
+             if (drawing) played.mostDrawCalls = std::max(played.mostDrawCalls, screen.renderer->DrawCalls());
+             if (screen.renderer && game) {
+                 drawing = ++frame % drawEvery == 0;
+                 game->SetDrawing(drawing);
+             }
          }});
+    game = &session.Game();
     if (!session.ReachHome()) return played;
-    LevelPlayer player(session.Game(), 1, {});
+    LevelPlayer player(*game, 1, {});
     recording = true;
     const LevelResult result = player.PlayFromHome();
     recording = false;
