@@ -46,12 +46,11 @@ int Run(int argc, char** argv) {
     app.add_flag("--json", json, "one JSON object on one line");
     app.add_flag("--quick", quick, "one short pass of every measure, to show that it runs");
     std::string part = "all";
-    app.add_option("--part", part, "only the fullest level's frames, to profile them")
-        ->check(CLI::IsMember({"all", "level"}));
+    app.add_option("--part", part, "only the fullest level's frames, or its play, to profile them")
+        ->check(CLI::IsMember({"all", "level", "played"}));
     CLI11_PARSE(app, argc, argv);
     Plan plan;
     if (quick) plan = {.repeats = 1, .settledFrames = 10, .playedLevel = kQuickLevel};
-    if (getenv("BENCH_SETTLED")) plan.settledFrames = atoi(getenv("BENCH_SETTLED"));
 
     // Software rendering without a display, unless the caller chose otherwise.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -64,7 +63,7 @@ int Run(int argc, char** argv) {
 
     Figures figures;
     LevelFrames full;
-    if (!MeasureLevels(plan, 1, full)) return 1;
+    if (part != "played" && !MeasureLevels(plan, 1, full)) return 1;
     if (part == "level") {
         figures.Fill(full, {}, {}, {});
         Print(figures, json);
@@ -74,6 +73,11 @@ int Run(int argc, char** argv) {
     if (!played.won)
         std::fprintf(stderr, "velmora-bench: the test player did not win level %d\n", plan.playedLevel);
     figures.peakMegabytes = PeakMegabytes();
+    if (part == "played") {
+        figures.Fill(full, played, {}, {});
+        Print(figures, json);
+        return 0;
+    }
 
     LevelFrames doubled;
     if (!MeasureLevels(plan, 2, doubled)) return 1;
