@@ -1,6 +1,7 @@
 #include "tests/app/game_session.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 
 #include "app/component_list.h"
@@ -49,7 +50,8 @@ GameSession::GameSession(Settings settings) {
     engineSettings.safeArea = settings.safeArea;
     engineSettings.dataFolder = dataFolder_;
     engine_ = std::make_unique<Engine>(std::move(engineSettings));
-    hasRenderer_ = drawing_ = settings.renderer != nullptr;
+    hasRenderer_ = drawing_ = settings.renderer != nullptr || settings.drawList;
+    timeFrame_ = std::move(settings.timeFrame);
     AddStandardModules(*engine_, {.contentFolder = VELMORA_BUILT_CONTENT,
                                   .dataFolder = dataFolder_,
                                   .audio = AudioOutput::None,
@@ -73,8 +75,18 @@ GameSession::~GameSession() {
 void GameSession::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         clock_->Advance(kFrame);
-        engine_->RunFrame(drawing_);
+        RunFrame();
     }
+}
+
+void GameSession::RunFrame() {
+    if (!timeFrame_) {
+        engine_->RunFrame(drawing_);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    engine_->RunFrame(drawing_);
+    timeFrame_(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void GameSession::RunFor(double seconds) {
@@ -102,7 +114,7 @@ void GameSession::Inject(int kind, Vec2 at) {
     clock_->Advance(kFrame);
     input->PrepareFrame(clock_->Seconds());
     input->State().InjectPointer(static_cast<PointerKind>(kind), at);
-    engine_->RunFrame(drawing_);
+    RunFrame();
 }
 
 void GameSession::InjectKey(int key) {
@@ -110,7 +122,7 @@ void GameSession::InjectKey(int key) {
     clock_->Advance(kFrame);
     input->PrepareFrame(clock_->Seconds());
     input->State().InjectKey(static_cast<Key>(key));
-    engine_->RunFrame(drawing_);
+    RunFrame();
 }
 
 void GameSession::Type(std::string_view text, bool enter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
         Renderer* renderer = nullptr;      // draws the frames when given
         bool debug = false;                // as the command line's --debug
         std::string timeServer;            // as the command line's --time-server
+        // Builds the draw list of every frame even without a renderer, as the game's frames do.
+        bool drawList = false;
+        // Told the wall-clock seconds each frame took, when given (for benchmarks).
+        std::function<void(double)> timeFrame;
     };
 
     explicit GameSession(Settings settings);
@@ -68,6 +73,7 @@ public:
     void Type(std::string_view text, bool enter = true);
 
 private:
+    void RunFrame();
     void Inject(int kind, Vec2 at);
     void InjectKey(int key);
 
@@ -77,6 +83,7 @@ private:
     std::unique_ptr<Engine> engine_;
     bool hasRenderer_ = false;
     bool drawing_ = false;
+    std::function<void(double)> timeFrame_;
 };
 
 }  // namespace velmora

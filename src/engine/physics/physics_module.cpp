@@ -1,6 +1,8 @@
 #include "engine/physics/physics_module.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -36,7 +38,21 @@ AxisFreeze FreezeOf(uint32_t constraints) {
 
 template <class Hook>
 void CallAll(SceneObject& object, Hook hook) {
-    for (Component* component : std::vector<Component*>(object.Components())) {
+    // Hooks may add or remove components, so they are called over a copy; contacts come by the
+    // thousand a step, and an object has a few components, so the copy is kept off the heap.
+    constexpr size_t kInline = 8;
+    const std::vector<Component*>& list = object.Components();
+    std::array<Component*, kInline> inline_{};
+    std::vector<Component*> heap;
+    std::span<Component*> components;
+    if (list.size() <= kInline) {
+        std::copy(list.begin(), list.end(), inline_.begin());
+        components = {inline_.data(), list.size()};
+    } else {
+        heap = list;
+        components = heap;
+    }
+    for (Component* component : components) {
         if (!component->IsActiveAndEnabled()) continue;
         try {
             hook(*component);
@@ -140,8 +156,8 @@ void PhysicsModule::FixedStep() {
         collider->synced_ = PoseOf(collider->Object());
     }
     // Hooks may destroy colliders and so change the list of contacts: copy it.
-    const std::vector<ContactEvent> contacts = world_.Contacts();
-    for (const ContactEvent& contact : contacts) Dispatch(contact);
+    contacts_ = world_.Contacts();
+    for (const ContactEvent& contact : contacts_) Dispatch(contact);
 }
 
 void PhysicsModule::Dispatch(const ContactEvent& contact) {

@@ -41,7 +41,8 @@ private:
 
     PhysicsWorld world_;
     std::vector<Ref<Collider>> colliders_;
-    std::vector<Ref<Collider>> byBody_;  // by body index
+    std::vector<Ref<Collider>> byBody_;   // by body index
+    std::vector<ContactEvent> contacts_;  // of the last step, as the hooks receive them
 };
 
 // The running engine's physics.

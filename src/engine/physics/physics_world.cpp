@@ -2,6 +2,7 @@
 
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/convex_hull.h"
+#include "engine/physics/solver_settings.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btConvexHullComputer.h>
@@ -10,7 +11,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace velmora {
 namespace {
@@ -53,7 +56,51 @@ void RequirePositive(Vec3 v, const char* what) {
     }
 }
 
-std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
+struct PointsBefore {
+    bool operator()(const std::vector<Vec3>& a, const std::vector<Vec3>& b) const {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](Vec3 p, Vec3 q) {
+            return std::tie(p.x, p.y, p.z) < std::tie(q.x, q.y, q.z);
+        });
+    }
+};
+
+// The corners each point cloud shrinks to. Every piece of a kind brings the same cloud, and
+// shrinking it is most of the cost of making a body.
+class ShrunkHulls {
+public:
+    const std::vector<Vec3>& Of(const std::vector<Vec3>& points) {
+        auto known = corners_.find(points);
+        if (known != corners_.end()) return known->second;
+        // Clouds of a kind come back; a stream of new ones should not pile up.
+        if (corners_.size() >= kMostKept) corners_.clear();
+        return corners_.emplace(points, Shrink(points)).first->second;
+    }
+
+private:
+    static constexpr size_t kMostKept = 256;
+
+    static std::vector<Vec3> Shrink(const std::vector<Vec3>& points) {
+        btConvexHullComputer shrunk;
+        btScalar done =
+            shrunk.compute(&points[0].x, sizeof(Vec3), static_cast<int>(points.size()), kMargin, kMostShrink);
+        std::vector<Vec3> corners;
+        if (done >= 0) {
+            for (int i = 0; i < shrunk.vertices.size(); ++i) corners.push_back(ToVec3(shrunk.vertices[i]));
+        }
+        // Cutting the corners off multiplies the points, and with them the cost of every contact;
+        // the farthest of them give back the count the hull came with.
+        if (corners.size() > points.size()) {
+            corners = ConvexHullFromPoints(corners, std::max(4, static_cast<int>(points.size())));
+        }
+        // A flat or tiny cloud cannot shrink; the margin then pads it.
+        if (corners.empty()) corners = points;
+        return corners;
+    }
+
+    std::map<std::vector<Vec3>, std::vector<Vec3>, PointsBefore> corners_;
+};
+
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc, ShrunkHulls& hulls) {
     switch (desc.kind) {
         case ShapeKind::Box: {
             RequirePositive(desc.halfExtents, "box half extents");
@@ -69,21 +116,7 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
         case ShapeKind::ConvexHull: {
             if (desc.points.empty()) throw std::invalid_argument("a convex hull has no points");
             for (const Vec3& p : desc.points) RequireFinite(p, "a hull point");
-            btConvexHullComputer shrunk;
-            btScalar done = shrunk.compute(&desc.points[0].x, sizeof(Vec3),
-                                           static_cast<int>(desc.points.size()), kMargin, kMostShrink);
-            std::vector<Vec3> corners;
-            if (done >= 0) {
-                for (int i = 0; i < shrunk.vertices.size(); ++i)
-                    corners.push_back(ToVec3(shrunk.vertices[i]));
-            }
-            // Cutting the corners off multiplies the points, and with them the cost of every contact;
-            // the farthest of them give back the count the hull came with.
-            if (corners.size() > desc.points.size()) {
-                corners = ConvexHullFromPoints(corners, std::max(4, static_cast<int>(desc.points.size())));
-            }
-            // A flat or tiny cloud cannot shrink; the margin then pads it.
-            if (corners.empty()) corners = desc.points;
+            const std::vector<Vec3>& corners = hulls.Of(desc.points);
             auto hull = std::make_unique<btConvexHullShape>();
             for (const Vec3& p : corners) hull->addPoint(ToBullet(p), false);
             hull->recalcLocalAabb();
@@ -139,6 +172,7 @@ struct PhysicsWorld::Impl {
     int liveCount = 0;
     ContactTracker contacts;
     std::vector<ContactEvent> events;
+    ShrunkHulls hulls;
 
     ~Impl() {
         for (Slot& slot : slots) {
@@ -280,19 +314,15 @@ struct PhysicsWorld::Impl {
 };
 
 PhysicsWorld::PhysicsWorld(Vec3 gravity) : impl_(std::make_unique<Impl>()) {
-    // Bullet keeps the time a body must rest before sleeping in a global.
-    gDeactivationTime = 0.5f;
-    impl_->world.setGravity(ToBullet(gravity));
-    btContactSolverInfo& info = impl_->world.getSolverInfo();
-    info.m_numIterations = 10;
-    info.m_splitImpulse = 1;
-    // Friction directions come from the contact normal alone, never from the sliding velocity.
-    info.m_solverMode = SOLVER_USE_WARMSTARTING | SOLVER_SIMD | SOLVER_USE_2_FRICTION_DIRECTIONS |
-                        SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
+    SetUpSolver(impl_->world, gravity);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
 PhysicsWorld::PhysicsWorld(PhysicsWorld&&) noexcept = default;
+
+BareWorld PhysicsWorld::BareCopy() const {
+    return BareWorld::CopyOf(impl_->world);
+}
 PhysicsWorld& PhysicsWorld::operator=(PhysicsWorld&&) noexcept = default;
 
 BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
@@ -301,10 +331,10 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     RequirePositive(desc.scale, "a scale");
     if (!(desc.mass >= 0) || !std::isfinite(desc.mass)) throw std::invalid_argument("a mass is negative");
     if (desc.layer > 31) throw std::invalid_argument("a layer is beyond 31");
-    std::unique_ptr<btCollisionShape> shape = MakeShape(desc.shape);
+    Impl& impl = *impl_;
+    std::unique_ptr<btCollisionShape> shape = MakeShape(desc.shape, impl.hulls);
     shape->setLocalScaling(ToBullet(desc.scale));
 
-    Impl& impl = *impl_;
     uint32_t index;
     if (impl.freeSlots.empty()) {
         index = static_cast<uint32_t>(impl.slots.size());

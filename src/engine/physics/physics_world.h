@@ -9,6 +9,14 @@
 
 namespace velmora {
 
+class BareWorld;
+
+}  // namespace velmora
+
+class btDynamicsWorld;
+
+namespace velmora {
+
 // Rigid bodies stepped at a fixed rate. The caller keeps the accumulator and calls `Step` once for
 // every fixed step that is due. A stale `BodyId` makes setters do nothing and getters return
 // defaults. A position, rotation, target or ray that is not finite, or a scale that is not
@@ -107,8 +115,33 @@ public:
     // Exact bits of every body's pose and velocities: equal hashes mean the run repeated.
     uint64_t StateHash() const;
 
+    // The bodies in the world now, copied into a `BareWorld`.
+    BareWorld BareCopy() const;
+
 private:
     struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Copies of a world's bodies (shapes, poses, velocities, surfaces, sleep) in a plain physics world
+// with the same solver settings, stepped with nothing around the step: no drives, poses kept for
+// drawing or contacts gathered. Benchmarks weigh the engine's own work against one of its steps.
+class BareWorld {
+public:
+    ~BareWorld();
+    BareWorld(BareWorld&&) noexcept;
+    BareWorld& operator=(BareWorld&&) noexcept;
+
+    // One step of `PhysicsWorld::kStep`.
+    void Step();
+    // Dynamic bodies that are not asleep.
+    int AwakeCount() const;
+
+private:
+    friend class PhysicsWorld;
+    struct Impl;
+    BareWorld();
+    static BareWorld CopyOf(const btDynamicsWorld& world);
     std::unique_ptr<Impl> impl_;
 };
 

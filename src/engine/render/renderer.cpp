@@ -679,6 +679,10 @@ Bitmap Renderer::ReadPixels() {
     return bitmap;
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 int Renderer::DrawCalls() const {
     return state_->drawCalls;
 }

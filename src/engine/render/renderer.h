@@ -55,6 +55,9 @@ public:
     // The last frame, top row first, opaque.
     Bitmap ReadPixels();
 
+    // Waits until the device has carried out everything asked of it, so that a frame can be timed.
+    void Finish();
+
     // How many draw calls the last `Render` made; shadow pass included.
     int DrawCalls() const;
 

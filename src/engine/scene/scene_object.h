@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
@@ -73,7 +74,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* component : components_) {
-            if (auto* found = dynamic_cast<T*>(component); found && component->IsAlive()) return found;
+            if (T* found = ComponentCast<T>(*component); found && component->IsAlive()) return found;
         }
         return nullptr;
     }
@@ -81,7 +82,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (Component* component : components_) {
-            if (auto* match = dynamic_cast<T*>(component); match && component->IsAlive())
+            if (T* match = ComponentCast<T>(*component); match && component->IsAlive())
                 found.push_back(match);
         }
         return found;
@@ -118,7 +119,10 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* own : GetComponents<T>()) found.push_back(own);
+        for (Component* component : components_) {
+            if (T* match = ComponentCast<T>(*component); match && component->IsAlive())
+                found.push_back(match);
+        }
         for (SceneObject* child : children_) child->CollectInChildren(found, includeInactive);
     }
     void UpdateActiveInHierarchy(bool parentActive);

@@ -15,14 +15,23 @@ namespace velmora {
 namespace {
 
 // The active, enabled canvases that are not inside another canvas, in drawing order.
+// Canvases under another canvas belong to it, so the search goes no deeper than the first.
+void CollectOuterCanvases(const SceneObject& object, std::vector<Canvas*>& canvases) {
+    if (!object.ActiveInHierarchy()) return;
+    const std::vector<Canvas*> own = object.GetComponents<Canvas>();
+    if (!own.empty()) {
+        if (object.IsDestroying()) return;
+        for (Canvas* canvas : own) {
+            if (canvas->Enabled()) canvases.push_back(canvas);
+        }
+        return;
+    }
+    for (const SceneObject* child : object.Children()) CollectOuterCanvases(*child, canvases);
+}
+
 std::vector<Canvas*> CanvasesInOrder(World& world) {
     std::vector<Canvas*> canvases;
-    for (Canvas* canvas : world.FindAll<Canvas>()) {
-        if (!canvas->Enabled()) continue;
-        const SceneObject* parent = canvas->Object().Parent();
-        if (parent && parent->GetComponentInParent<Canvas>()) continue;
-        canvases.push_back(canvas);
-    }
+    for (const SceneObject* root : world.Roots()) CollectOuterCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
