@@ -79,6 +79,8 @@ void Bind(sqlite3_stmt* insert, int column, FuzzedDataProvider& input) {
 void WriteFile(const std::filesystem::path& file, FuzzedDataProvider& input) {
     sqlite3* db = nullptr;
     sqlite3_open(file.c_str(), &db);
+    // Only the file's contents matter here, not whether it would survive a power cut.
+    sqlite3_exec(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY", nullptr, nullptr, nullptr);
     sqlite3_exec(db, kTables[input.ConsumeIntegralInRange<size_t>(0, kTables.size() - 1)], nullptr, nullptr,
                  nullptr);
     sqlite3_stmt* insert = nullptr;
