@@ -1,5 +1,14 @@
 # Language level, warnings and the optional sanitizers, for every target.
 
+option(VELMORA_FUZZ "Build the fuzz targets of tests/fuzz with clang, under the sanitizers" OFF)
+if(VELMORA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELMORA_FUZZ needs clang++: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  set(VELMORA_SANITIZE ON)
+  # Coverage for the fuzzer's guidance in every library; only the fuzz targets link its driver.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 option(VELMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)

@@ -63,7 +63,12 @@ void CheckCell(Checker& checker, std::string where, std::string_view type, const
     } else if (type == "float") {
         if (!IsFloat(cell)) malformed("a number", cell, "0");
     } else if (type == "bool") {
-        if (!cell.empty() && cell != "0" && cell != "1") {
+        // The text goes into the asset as it stands, and the game reads no other truth values.
+        const bool readable = cell == "0" || cell == "1" || cell == "true" || cell == "false" ||
+                              cell.find_first_not_of(' ') == std::string::npos;
+        if (!readable) {
+            checker.Error(where, fmt::format("\"{}\" is not 0 or 1, and the game could not read it", cell));
+        } else if (!cell.empty() && cell != "0" && cell != "1") {
             checker.Warn(where, fmt::format("\"{}\" is not 0 or 1; it is written as it stands", cell));
         }
     } else if (type == "List<int>" || type == "List<bool>") {

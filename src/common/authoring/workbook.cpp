@@ -21,6 +21,13 @@ namespace {
 
 using authoring::ColumnName;
 
+// The format's own limits (row 1048576, column XFD), and more cells than any table holds: a sheet
+// beyond them is refused before its rows are laid out, and a part before it is read.
+constexpr size_t kMostRows = 1'048'576;
+constexpr size_t kMostColumns = 16'384;
+constexpr size_t kMostCells = size_t{1} << 22;
+constexpr zip_uint64_t kLargestPart = 128 << 20;
+
 std::string ReadWhole(const std::filesystem::path& path) {
     try {
         return ReadFile(path);
@@ -58,6 +65,8 @@ public:
     std::optional<std::string> Part(const std::string& name) const {
         zip_stat_t stat;
         if (zip_stat(archive_.get(), name.c_str(), 0, &stat) != 0) return std::nullopt;
+        if (stat.size > kLargestPart)
+            throw ContentError(fmt::format("{}: part {} is too large", file_, name));
         std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(archive_.get(), name.c_str(), 0),
                                                                  &zip_fclose);
         if (!entry) throw ContentError(fmt::format("{}: part {} cannot be opened", file_, name));
@@ -255,8 +264,8 @@ struct SheetReader {
             if (const std::string_view r = Attribute(row, "r"); !r.empty()) {
                 const auto [end, error] = std::from_chars(r.data(), r.data() + r.size(), rowIndex);
                 if (error != std::errc{} || end != r.data() + r.size() || rowIndex == 0 ||
-                    rowIndex - 1 < nextRow) {
-                    Fail(fmt::format("row {}", r), "the row number is out of order");
+                    rowIndex > kMostRows || rowIndex - 1 < nextRow) {
+                    Fail(fmt::format("row {}", r), "the row number is out of order or past the last row");
                 }
                 rowIndex -= 1;
             }
@@ -272,6 +281,9 @@ struct SheetReader {
                 }
                 nextColumn = column + 1;
                 const std::string reference = ColumnName(column) + std::to_string(rowIndex + 1);
+                if (rowIndex >= kMostRows || column >= kMostColumns) {
+                    Fail(reference, "lies past the last row or column of a sheet");
+                }
                 std::string text = CellText(cell, reference);
                 if (text.empty()) continue;
                 if (rows.size() <= rowIndex) rows.resize(rowIndex + 1);
@@ -281,6 +293,10 @@ struct SheetReader {
         }
         size_t width = 0;
         for (const auto& row : rows) width = std::max(width, row.size());
+        if (width > 0 && rows.size() > kMostCells / width) {
+            throw ContentError(fmt::format("{}: {}: {} rows of {} columns are more than a table holds",
+                                           package.File(), where, rows.size(), width));
+        }
         for (auto& row : rows) row.resize(width);
         return rows;
     }

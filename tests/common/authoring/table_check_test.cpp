@@ -34,6 +34,10 @@ TEST(TableCheckTest, NamesFileSheetRowAndColumnOfWhatItRefuses) {
         {"d\td\nid\tm_x\nint\tint\n", "row 2, column A: the first field must be m_Id, of type int"},
         {"d\td\nm_Id\tm_x\n", "row 3: a table needs a description, a name and a type row"},
         {"d\nm_Id\tm_x\nint\tint\n", "row 2: 2 cells, where the description row has 1"},
+        // The asset would keep the text, and the game could not load the table.
+        {"d\td\nm_Id\tm_b\nint\tbool\n1\tyes\n",
+         "row 4, column B (m_b): \"yes\" is not 0 or 1, and the game"},
+        {"d\td\nm_Id\tm_b\nint\tbool\n1\t 1\n", "row 4, column B (m_b): \" 1\" is not 0 or 1, and the game"},
     };
     for (const Case& c : cases) {
         const auto check = Check(c.tsv);
@@ -49,7 +53,7 @@ TEST(TableCheckTest, WarnsOfWhatItWritesAnyway) {
         "m_Id\tm_f\tm_b\tm_v\tm_l\tm_d\n"
         "int\tfloat\tbool\tVector2\tList<int>\tdouble\n"
         "1\t1.5\t1\t1,2\t1,2\t0\n"
-        "x\t1,5\tyes\t1,2,3\t1,a\t0\n"
+        "x\t1,5\ttrue\t1,2,3\t1,a\t0\n"
         "1\t\t\t\t\t\n"
         "\fSecond\n"
         "d\td\nm_Id\tother\nint\tint\n"
@@ -60,7 +64,7 @@ TEST(TableCheckTest, WarnsOfWhatItWritesAnyway) {
         "T.tsv: sheet \"Sheet1\", row 3, column F (m_d): the type \"double\" is not carried",
         "row 5, column A (m_Id): \"x\" is not a 32-bit integer; it is written as 0",
         "row 5, column B (m_f): \"1,5\" is not a number; it is written as 0",
-        "row 5, column C (m_b): \"yes\" is not 0 or 1",
+        "row 5, column C (m_b): \"true\" is not 0 or 1; it is written as it stands",
         "row 5, column D (m_v): \"1,2,3\" has more components than a Vector2",
         "row 5, column E (m_l): \"a\" is not an integer",
         "row 6, column A (m_Id): id 1 is also the id of row 4; this row replaces it",

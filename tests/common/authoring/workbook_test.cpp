@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/archive.h"
 #include "engine/base/data_node.h"
 
 namespace velmora {
@@ -57,6 +58,58 @@ TEST(WorkbookTest, BrokenFilesAreNamed) {
     }
     // Not a zip at all, and a zip without a workbook.
     EXPECT_THROW(ParseXlsx("plain text", "x.xlsx"), ContentError);
+}
+
+// A workbook of one sheet whose <sheetData> holds `rows`.
+std::string OneSheetWorkbook(const std::string& rows) {
+    return Archive::Pack({
+        {"xl/workbook.xml",
+         R"(<workbook xmlns:r="r"><sheets><sheet name="S" r:id="s"/></sheets></workbook>)"},
+        {"xl/_rels/workbook.xml.rels",
+         R"(<Relationships><Relationship Id="s" Type="x/worksheet" Target="worksheets/s.xml"/></Relationships>)"},
+        {"xl/worksheets/s.xml", "<worksheet><sheetData>" + rows + "</sheetData></worksheet>"},
+    });
+}
+
+// Sets the size that the zip's two headers give the entry at `name` to `size`.
+void ClaimSize(std::string& zip, const std::string& name, uint32_t size) {
+    const auto put = [&zip, size](size_t at) {
+        for (int i = 0; i < 4; ++i) zip[at + i] = static_cast<char>(size >> (8 * i) & 0xFF);
+    };
+    for (const auto& [signature, offset] :
+         {std::pair{std::string("PK\3\4"), 22}, {std::string("PK\1\2"), 24}}) {
+        for (size_t at = zip.find(signature); at != std::string::npos; at = zip.find(signature, at + 1)) {
+            const size_t nameAt = at + (signature[2] == 3 ? 30 : 46);
+            if (zip.compare(nameAt, name.size(), name) == 0) put(at + offset);
+        }
+    }
+}
+
+TEST(WorkbookTest, RefusesSheetsPastTheFormatOrATableBeforeLayingThemOut) {
+    EXPECT_NO_THROW(ParseXlsx(OneSheetWorkbook(R"(<row r="3"><c r="C3"><v>1</v></c></row>)"), "ok.xlsx"));
+    // Each of these small files would otherwise ask for gigabytes of empty cells.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"(<row r="400000000"><c><v>1</v></c></row>)", "row 400000000"},
+        {R"(<row r="2"><c r="ZZZ2"><v>1</v></c></row>)", "ZZZ2"},
+        {R"(<row r="1048576"><c r="XFD1048576"><v>1</v></c></row>)", "more than a table holds"},
+    };
+    for (const auto& [rows, says] : cases) {
+        try {
+            ParseXlsx(OneSheetWorkbook(rows), "big.xlsx");
+            ADD_FAILURE() << rows;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(says), std::string::npos) << error.what();
+        }
+    }
+    // A part whose headers claim two gigabytes is refused before anything is read.
+    std::string zip = OneSheetWorkbook(R"(<row r="1"><c><v>1</v></c></row>)");
+    ClaimSize(zip, "xl/worksheets/s.xml", 0x7FFFFFFF);
+    try {
+        ParseXlsx(zip, "claims.xlsx");
+        ADD_FAILURE() << "a part that claims two gigabytes was read";
+    } catch (const ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
+    }
 }
 
 TEST(WorkbookTest, ReadsTabSeparatedSheets) {
