@@ -10,6 +10,10 @@ set(VELMORA_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 # what depends on that file. New and removed files are seen at the next configure, which the glob
 # triggers by itself.
 file(GLOB_RECURSE velmora_asset_sources CONFIGURE_DEPENDS ${VELMORA_ASSETS_DIR}/*)
+# A file moved or checked out keeps an old time, older than the last run: the list of sources, which
+# is rewritten only when it changes, makes such a file count too.
+string(REPLACE ";" "\n" velmora_asset_list "${velmora_asset_sources}")
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/content_sources.txt CONTENT "${velmora_asset_list}\n" @ONLY)
 
 # The manifest is rewritten by every successful run, so it serves as the run's stamp; a failed run
 # leaves it older than the sources and the next build tries again.
@@ -30,7 +34,7 @@ add_custom_command(
   BYPRODUCTS ${velmora_generated_headers}
   COMMAND velmora-author build --assets ${VELMORA_ASSETS_DIR} --out ${VELMORA_CONTENT_DIR}
           --generated ${VELMORA_GENERATED_DIR}
-  DEPENDS velmora-author ${velmora_asset_sources}
+  DEPENDS velmora-author ${velmora_asset_sources} ${CMAKE_CURRENT_BINARY_DIR}/content_sources.txt
   COMMENT "Building the content"
   USES_TERMINAL)
 add_custom_target(content DEPENDS ${VELMORA_CONTENT_DIR}/.manifest)

@@ -19,5 +19,6 @@ install(CODE "
   message(STATUS \"Installing: \${link}\")")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/velmora.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/linux/velmora.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The window's own icon is the same picture, built into the content.
+install(FILES ${PROJECT_SOURCE_DIR}/assets/Sprite/UI/app_icon.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME velmora.svg)

@@ -1,7 +1,9 @@
 #include "app/game_program.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 
 #include "app/component_list.h"
@@ -13,6 +15,7 @@
 #include "engine/host/standard_modules.h"
 #include "engine/host/window_host.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/resource_store.h"
 #include "engine/window/window.h"
 #include "platform/platform_components.h"
 
@@ -32,6 +35,19 @@ std::string MakeFolder(const std::filesystem::path& folder) {
     return {};
 }
 
+// The window's icon, drawn by the content build; none when the content lacks it.
+Bitmap WindowIcon() {
+    std::ifstream file(ResourceStore::DefaultFolder() / "Sprite/UI/app_icon.png", std::ios::binary);
+    if (!file) return {};
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    try {
+        return DecodeImage(bytes, "app_icon.png");
+    } catch (const std::exception& error) {
+        Log::Warning(error.what());
+        return {};
+    }
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
@@ -44,6 +60,7 @@ int RunGame(const Options& options) {
         Window window;
         WindowOptions windowOptions;
         if (options.width > 0) windowOptions.size = {options.width, options.height};
+        windowOptions.icon = WindowIcon();
         window.Open(windowOptions);
         const PixelSize size = window.LogicalSize();
         Renderer renderer(RendererOptions{.size = size});
