@@ -21,7 +21,7 @@ for ((i = 0; i < kills; i++)); do
     sleep $((RANDOM % 4))
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    if grep -q "monkey seed" "$work/monkey.err"; then
+    if grep -q "fault at input" "$work/monkey.err"; then
         echo "kill $i: the monkey found a fault before the kill:" >&2
         cat "$work/monkey.err" >&2
         failed=$((failed + 1))

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "content/clock/network_time.h"
+#include "content/save/local_data.h"
 #include "engine/base/log.h"
 #include "engine/graphics/scene_graphics.h"
 #include "engine/input/pointer_event.h"
@@ -92,6 +93,7 @@ Holdings Holdings::Read() {
     now.level = data->LevelIndex();
     now.pigGold = data->Pig_Gold();
     now.levelChest = data->LevelChestBoxIndex();
+    now.videosWatched = LocalData::AdsNum();
     return now;
 }
 
@@ -164,6 +166,7 @@ std::string Monkey::CheckFaults(const Holdings& before) {
     if (std::string negative = now.Negative(); !negative.empty()) return negative + " after " + action_;
     if (now.level > before.level + 1) return "two levels were won at once after " + action_;
     if (now.levelChest > before.levelChest + 1) return "the level chest moved twice after " + action_;
+    if (now.videosWatched > before.videosWatched + 1) return "one video was rewarded twice after " + action_;
     const Data* data = Data::i();
     if (data && data->gameState == GameState::game && data->CurrLevel == nullptr)
         return "a level is played without its row after " + action_;

@@ -23,6 +23,7 @@ struct Holdings {
     int level = 0;
     int pigGold = 0;
     int levelChest = 0;
+    int videosWatched = 0;
 
     // Whether any of gold, props, power or diamonds is above `before`.
     bool GainedOver(const Holdings& before) const;

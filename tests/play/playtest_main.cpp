@@ -77,13 +77,15 @@ int RunMonkey(int64_t inputs, unsigned seed, const std::filesystem::path& data) 
     if (folder.empty()) folder = own.emplace().Path();
     std::mt19937 random(seed);
     if (!std::filesystem::exists(folder / "prefs.db")) Monkey::WriteRandomSave(folder, random);
+    // Said first, so that a crash can be repeated too.
+    std::fprintf(stderr, "monkey seed %u: %lld inputs\n", seed, static_cast<long long>(inputs));
     Monkey monkey(seed, folder);
     const std::string fault = monkey.Run(inputs);
     if (!fault.empty()) {
         std::printf("{\"monkey\": %lld, \"seed\": %u, \"fault\": true}\n",
                     static_cast<long long>(monkey.Sent()), seed);
-        std::fprintf(stderr, "monkey seed %u, input %lld: %s\n", seed, static_cast<long long>(monkey.Sent()),
-                     fault.c_str());
+        std::fprintf(stderr, "monkey seed %u, fault at input %lld: %s\n", seed,
+                     static_cast<long long>(monkey.Sent()), fault.c_str());
         return 1;
     }
     std::printf("{\"monkey\": %lld, \"seed\": %u, \"fault\": false}\n", static_cast<long long>(monkey.Sent()),
@@ -169,7 +171,11 @@ int PlayFromMenu(GameSession& game, LevelPlayer& player, int first, int last) {
             std::fprintf(stderr, "level %d: not won, or its win dialog led nowhere\n", level);
             return 1;
         }
-        for (int i = 0; i < 20 && !game.Find("Btn_Play"); ++i) game.RunFor(0.5);
+        // The way home may show an advertisement card, which stops time until it is closed.
+        for (int i = 0; i < 60 && (!game.Find("Btn_Play") || game.Find("Card/Close")); ++i) {
+            if (SceneObject* close = game.Find("Card/Close")) game.Tap(*close);
+            game.RunFor(0.5);
+        }
         game.RunFor(3);  // what the menu opens with settles
         const Figures now = Figures::Read(game);
         now.Print(level);
