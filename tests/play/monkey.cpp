@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
+
+#include <sqlite3.h>
 
 #include "content/clock/network_time.h"
 #include "content/save/local_data.h"
@@ -40,6 +43,8 @@ constexpr std::array<Shape, 6> kShapes = {{{1080, 1920, 0},
 
 // Inputs between two proofs that the game can still be left or played on.
 constexpr int64_t kWayOutEvery = 2500;
+// Inputs between two comparisons of the save file with the game.
+constexpr int64_t kSaveCheckEvery = 50;
 // How long the way out may take, in presses (each followed by a second of play).
 constexpr int kWayOutPresses = 900;
 
@@ -53,6 +58,24 @@ bool Under(const SceneObject* hit, const SceneObject& root) {
 Vec2 ToScreen(Vec3 world) {
     const Vec3 at = SceneCamera::Main()->WorldToScreenPoint(world);
     return {at.x, at.y};
+}
+
+// The integer saved under `key` in the save file itself, as a killed game would leave it.
+std::optional<int> SavedInt(const std::filesystem::path& folder, const char* key) {
+    sqlite3* db = nullptr;
+    std::optional<int> value;
+    const std::string file = (folder / "prefs.db").string();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
 }
 
 }  // namespace
@@ -167,6 +190,22 @@ std::string Monkey::CheckFaults(const Holdings& before) {
     if (now.level > before.level + 1) return "two levels were won at once after " + action_;
     if (now.levelChest > before.levelChest + 1) return "the level chest moved twice after " + action_;
     if (now.videosWatched > before.videosWatched + 1) return "one video was rewarded twice after " + action_;
+    // Between frames the file holds what the game holds: a kill then loses nothing, and leaves no
+    // purchase, whose steps all run in one frame, half done.
+    if (sent_ % kSaveCheckEvery == 0) {
+        const std::array<std::pair<const char*, int>, 6> saved = {{{"LocalKeyGold", now.gold},
+                                                                   {"LocalKeypower", now.power},
+                                                                   {"LocalKeyProp1", now.props[0]},
+                                                                   {"LocalKeyProp2", now.props[1]},
+                                                                   {"LocalKeyProp3", now.props[2]},
+                                                                   {"LocalKeyPigGold", now.pigGold}}};
+        for (const auto& entry : saved) {
+            const std::optional<int> file = SavedInt(folder_, entry.first);
+            if (file && *file != entry.second)
+                return std::string("the save file holds ") + entry.first + " " + std::to_string(*file) +
+                       " while the game holds " + std::to_string(entry.second) + " after " + action_;
+        }
+    }
     const Data* data = Data::i();
     if (data && data->gameState == GameState::game && data->CurrLevel == nullptr)
         return "a level is played without its row after " + action_;
