@@ -5,10 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include <sqlite3.h>
-
 #include "content/clock/network_time.h"
-#include "content/save/local_data.h"
 #include "engine/base/log.h"
 #include "engine/graphics/scene_graphics.h"
 #include "engine/input/pointer_event.h"
@@ -24,6 +21,7 @@
 #include "gameplay/level/data.h"
 #include "platform/ads/local_ad_network.h"
 #include "platform/platform_module.h"
+#include "tests/play/holdings.h"
 #include "tests/play/level_player.h"
 
 namespace velmora {
@@ -60,65 +58,7 @@ Vec2 ToScreen(Vec3 world) {
     return {at.x, at.y};
 }
 
-// The integer saved under `key` in the save file itself, as a killed game would leave it.
-std::optional<int> SavedInt(const std::filesystem::path& folder, const char* key) {
-    sqlite3* db = nullptr;
-    std::optional<int> value;
-    const std::string file = (folder / "prefs.db").string();
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
-            if (sqlite3_step(statement) == SQLITE_ROW) value = sqlite3_column_int(statement, 0);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
-}
-
 }  // namespace
-
-bool Holdings::GainedOver(const Holdings& before) const {
-    return gold > before.gold || diamond > before.diamond || power > before.power ||
-           props[0] > before.props[0] || props[1] > before.props[1] || props[2] > before.props[2];
-}
-
-std::string Holdings::Negative() const {
-    const std::array<std::pair<const char*, int>, 10> values = {{{"gold", gold},
-                                                                 {"diamonds", diamond},
-                                                                 {"power", power},
-                                                                 {"hints", props[0]},
-                                                                 {"magnets", props[1]},
-                                                                 {"freezes", props[2]},
-                                                                 {"total stars", totalStar},
-                                                                 {"level", level},
-                                                                 {"piggy gold", pigGold},
-                                                                 {"level chest", levelChest}}};
-    for (const auto& value : values) {
-        if (value.second < 0) return std::string(value.first) + " is " + std::to_string(value.second);
-    }
-    return {};
-}
-
-Holdings Holdings::Read() {
-    Holdings now;
-    const Data* data = Data::i();
-    if (!data) return now;
-    now.gold = data->Gold();
-    now.diamond = data->Diamond();
-    now.power = data->Power();
-    now.props[0] = data->Prop1();
-    now.props[1] = data->Prop2();
-    now.props[2] = data->Prop3();
-    now.totalStar = data->TotalStar();
-    now.level = data->LevelIndex();
-    now.pigGold = data->Pig_Gold();
-    now.levelChest = data->LevelChestBoxIndex();
-    now.videosWatched = LocalData::AdsNum();
-    return now;
-}
 
 void Monkey::WriteRandomSave(const std::filesystem::path& folder, std::mt19937& random) {
     const auto pick = [&random](int low, int high) {
@@ -200,7 +140,7 @@ std::string Monkey::CheckFaults(const Holdings& before) {
                                                                    {"LocalKeyProp3", now.props[2]},
                                                                    {"LocalKeyPigGold", now.pigGold}}};
         for (const auto& entry : saved) {
-            const std::optional<int> file = SavedInt(folder_, entry.first);
+            const std::optional<int> file = Holdings::SavedInt(folder_, entry.first);
             if (file && *file != entry.second)
                 return std::string("the save file holds ") + entry.first + " " + std::to_string(*file) +
                        " while the game holds " + std::to_string(entry.second) + " after " + action_;

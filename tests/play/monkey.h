@@ -8,29 +8,11 @@
 
 #include "engine/base/math.h"
 #include "tests/app/game_session.h"
+#include "tests/play/holdings.h"
 
 namespace velmora {
 
 class Button;
-
-// What the player owns, as the save holds it.
-struct Holdings {
-    int gold = 0;
-    int diamond = 0;
-    int power = 0;
-    int props[3] = {0, 0, 0};
-    int totalStar = 0;
-    int level = 0;
-    int pigGold = 0;
-    int levelChest = 0;
-    int videosWatched = 0;
-
-    // Whether any of gold, props, power or diamonds is above `before`.
-    bool GainedOver(const Holdings& before) const;
-    // The first value below zero, by name; empty when there is none.
-    std::string Negative() const;
-    static Holdings Read();
-};
 
 // Sends random inputs to the real game, as a careless player and a hostile device would: taps aimed
 // at the buttons that would take them, double taps, drags over the field, second fingers, the back
