@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/graphics/scene_graphics.h"
 #include "engine/input/pointer_event.h"
+#include "engine/physics/physics_module.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/ui_module.h"
@@ -23,6 +24,7 @@
 #include "platform/platform_module.h"
 #include "tests/play/holdings.h"
 #include "tests/play/level_player.h"
+#include "ui/guide/panel_guide.h"
 
 namespace velmora {
 namespace {
@@ -304,6 +306,28 @@ std::string Monkey::Describe() const {
                 ", video " + std::to_string(data->IsPlayVedio) + ", pieces " +
                 std::to_string(data->m_cells.size());
     }
+    if (data) text += ", level " + std::to_string(data->LevelIndex());
+    if (const PanelGuide* guide = PanelGuide::Ins.Get()) {
+        text += ", guide panel";
+        if (guide->m_info)
+            text += " step " + std::to_string(guide->m_info->m_Id) + " on " + guide->m_info->target +
+                    (guide->m_targetCell.Get() ? " with its piece" : " without a piece");
+        if (const Cell3D* cell = guide->m_targetCell.Get()) {
+            const Vec3 at = cell->GetTransform().Position();
+            text += " in state " + std::to_string(static_cast<int>(cell->m_state)) + " at " +
+                    std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z);
+            const Vec2 screen = ToScreen(at);
+            text += " seen at " + std::to_string(screen.x) + "," + std::to_string(screen.y);
+            if (auto* ui = game_->GetEngine().Module<UiModule>()) {
+                const SceneObject* hit = ui->Raycast(screen);
+                text += " under " + (hit ? hit->Name() : std::string("nothing"));
+            }
+            bool reached = false;
+            for (const RaycastHit& hit : Physics::RaycastAll(SceneCamera::Main()->ScreenPointToRay(screen)))
+                reached = reached || hit.object.Get() == &cell->Object();
+            text += reached ? ", a ray reaches it" : ", no ray reaches it";
+        }
+    }
     text += ", time scale " + std::to_string(Time::TimeScale());
     if (const ItemTopBar* bar = ItemTopBar::i.Get(); bar && bar->_timeSecond)
         text += ", seconds left " + std::to_string(bar->_timeSecond->LeftTime());
@@ -322,6 +346,22 @@ std::string Monkey::Describe() const {
     return text;
 }
 
+bool Monkey::DragGuidedPiece() {
+    const PanelGuide* guide = PanelGuide::Ins.Get();
+    const Data* data = Data::i();
+    if (!guide || !guide->m_info || !data || !data->IsGuideMove(guide->m_info->m_Id) || !Game3D::i.Get() ||
+        !Game3D::i->m_door.Get() || !SceneCamera::Main())
+        return false;
+    const Cell3D* cell = guide->m_targetCell.Get();
+    if (!cell || cell->m_state != CellState::Normal) return false;
+    // As the finger of the tutorial shows: from the piece straight into the hole.
+    const Vec2 from = ToScreen(cell->GetTransform().Position());
+    const Vec2 to = ToScreen({0, 0, Game3D::i->m_door->GetTransform().Position().z});
+    game_->Drag(from, to, 12);
+    game_->RunFor(1);
+    return true;
+}
+
 std::string Monkey::CheckWayOut() {
     const auto menu = [this] {
         const Data* data = Data::i();
@@ -335,6 +375,7 @@ std::string Monkey::CheckWayOut() {
     for (int press = 0; press < kWayOutPresses; ++press) {
         if (menu()) return {};
         const Data* playing = Data::i();
+        if (DragGuidedPiece()) continue;
         if (plays < 2 && playing && playing->gameState == GameState::game && !playing->IsPausePanelOn &&
             !playing->IsSpePanelOn && !game_->Find("PanelLoadingLevel(Clone)")) {
             // A level is proved by playing it to its end as a person would, tutorial steps included;

@@ -41,6 +41,8 @@ private:
     // Plays on from here by pressing live buttons and waiting; the fault when neither the menu is
     // reached nor a level ended within the limit.
     std::string CheckWayOut();
+    // Follows an open tutorial step that asks for a piece in the hole; false when there is none.
+    bool DragGuidedPiece();
     std::string CheckFaults(const Holdings& before);
     // The state of the game, for a fault report.
     std::string Describe() const;
