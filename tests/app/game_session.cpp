@@ -125,6 +125,27 @@ void GameSession::InjectKey(int key) {
     RunFrame();
 }
 
+void GameSession::Touch(int kind, Vec2 at, int touches) {
+    InputModule* input = engine_->Module<InputModule>();
+    clock_->Advance(kFrame);
+    input->PrepareFrame(clock_->Seconds());
+    input->State().InjectPointer(static_cast<PointerKind>(kind), at, touches);
+    engine_->RunFrame(drawing_);
+}
+
+void GameSession::Back() {
+    InjectKey(static_cast<int>(Key::Escape));
+}
+
+void GameSession::SetFocus(bool focused) {
+    InputModule* input = engine_->Module<InputModule>();
+    clock_->Advance(kFrame);
+    input->PrepareFrame(clock_->Seconds());
+    input->State().InjectFocus(focused);
+    engine_->SetFocus(focused);
+    engine_->RunFrame(drawing_);
+}
+
 void GameSession::Type(std::string_view text, bool enter) {
     for (const char letter : text) {
         if (letter == ' ') {

@@ -71,6 +71,15 @@ public:
     void Drag(Vec2 from, Vec2 to, int frames = 12);
     // Types the letters and spaces of `text` (one key a frame), then Return when `enter`.
     void Type(std::string_view text, bool enter = true);
+    // One pointer event with `touches` fingers on the screen after it, in a frame of its own.
+    void Touch(int kind, Vec2 at, int touches);
+    // The back key, in a frame of its own.
+    void Back();
+    // The window loses or gains focus, as the window's events tell it, in a frame of its own.
+    void SetFocus(bool focused);
+    // Moves the clock on by `seconds` at once, as a device asleep or a stalled process does; the next
+    // frame sees the whole gap.
+    void JumpClock(double seconds) { clock_->Advance(seconds); }
 
 private:
     void RunFrame();

@@ -1,6 +1,8 @@
 // The test player: the real game run headless on simulated time, played level after level through
 // pointer events only, or walked through every page and panel it can reach for pictures of them.
 
+#include <malloc.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -10,14 +12,18 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
+#include "core/events/message_dispatcher.h"
+#include "core/timing/delay_function.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/preference_store.h"
 #include "engine/window/window.h"
 #include "tests/app/game_session.h"
 #include "tests/play/level_player.h"
+#include "tests/play/monkey.h"
 #include "tests/play/screen_tour.h"
 #include "tests/support/temp_folder.h"
 
@@ -82,6 +88,126 @@ void PrintResult(const LevelResult& result) {
     std::fflush(stdout);
 }
 
+// Random inputs from a random save; the seed is printed with any fault so that the run can be
+// repeated. `data` keeps the save (and lets it be reused); a temporary folder when empty.
+int RunMonkey(int64_t inputs, unsigned seed, const std::filesystem::path& data) {
+    std::optional<TempFolder> own;
+    std::filesystem::path folder = data;
+    if (folder.empty()) folder = own.emplace().Path();
+    std::mt19937 random(seed);
+    if (!std::filesystem::exists(folder / "prefs.db")) Monkey::WriteRandomSave(folder, random);
+    // Said first, so that a crash can be repeated too.
+    std::fprintf(stderr, "monkey seed %u: %lld inputs\n", seed, static_cast<long long>(inputs));
+    Monkey monkey(seed, folder);
+    const std::string fault = monkey.Run(inputs);
+    if (!fault.empty()) {
+        std::printf("{\"monkey\": %lld, \"seed\": %u, \"fault\": true}\n",
+                    static_cast<long long>(monkey.Sent()), seed);
+        std::fprintf(stderr, "monkey seed %u, fault at input %lld: %s\n", seed,
+                     static_cast<long long>(monkey.Sent()), fault.c_str());
+        return 1;
+    }
+    std::printf("{\"monkey\": %lld, \"seed\": %u, \"fault\": false}\n", static_cast<long long>(monkey.Sent()),
+                seed);
+    return 0;
+}
+
+// Opens a save left by a killed game: the file must open as it is, the game must start on it without
+// a logged failure, and nothing the player owns may be negative.
+int CheckSave(const std::filesystem::path& folder) {
+    int failures = 0;
+    std::string failure;
+    LogListener listener([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Error && level != LogLevel::Failure) return;
+        ++failures;
+        failure = std::string(line);
+    });
+    std::string negative;
+    int level = 0;
+    {
+        GameSession game({.dataFolder = folder});
+        game.RunFor(3);
+        const Holdings held = Holdings::Read();
+        negative = held.Negative();
+        level = held.level;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("prefs.db.damaged")) {
+            std::fprintf(stderr, "the save of %s did not open: it was moved aside\n", folder.c_str());
+            return 1;
+        }
+    }
+    if (failures > 0 || !negative.empty() || level < 1) {
+        std::fprintf(stderr, "the save of %s: %s%s (level %d)\n", folder.c_str(), failure.c_str(),
+                     negative.c_str(), level);
+        return 1;
+    }
+    std::printf("{\"save\": \"%s\", \"level\": %d, \"ok\": true}\n", folder.c_str(), level);
+    return 0;
+}
+
+// What a leak would raise, read on the menu.
+struct Figures {
+    size_t objects = 0;
+    size_t listeners = 0;
+    size_t timers = 0;
+    size_t heapBytes = 0;
+    long residentKb = 0;
+
+    static Figures Read(GameSession& game) {
+        Figures figures;
+        figures.objects = game.GetWorld().LiveEntityCount();
+        figures.listeners = DispathMethod::ListenerCount();
+        if (const DelayFunction* hub = DelayFunction::getInstance()) figures.timers = hub->EntryCount();
+        figures.heapBytes = mallinfo2().uordblks;
+        long pages = 0;
+        long resident = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+            std::fclose(statm);
+        }
+        figures.residentKb = resident * (sysconf(_SC_PAGESIZE) / 1024);
+        return figures;
+    }
+    void Print(int level) const {
+        std::printf(
+            "{\"menu_after_level\": %d, \"objects\": %zu, \"listeners\": %zu, \"timers\": %zu, "
+            "\"heap_bytes\": %zu, \"resident_kb\": %ld}\n",
+            level, objects, listeners, timers, heapBytes, residentKb);
+        std::fflush(stdout);
+    }
+};
+
+// Plays each level from the menu and goes back to it after the win, printing the figures there.
+// The counts must come back to those after the first level that the next ones repeat.
+int PlayFromMenu(GameSession& game, LevelPlayer& player, int first, int last) {
+    std::optional<Figures> settled;
+    int failed = 0;
+    for (int level = first; level <= last; ++level) {
+        const LevelResult result = player.PlayFromHome();
+        PrintResult(result);
+        if (!result.won || !player.ReachWinDialog() || !player.TapButton("PanelWin(Clone)", "Btn_Home")) {
+            std::fprintf(stderr, "level %d: not won, or its win dialog led nowhere\n", level);
+            return 1;
+        }
+        // The way home may show an advertisement card, which stops time until it is closed.
+        for (int i = 0; i < 60 && (!game.Find("Btn_Play") || game.Find("Card/Close")); ++i) {
+            if (SceneObject* close = game.Find("Card/Close")) game.Tap(*close);
+            game.RunFor(0.5);
+        }
+        game.RunFor(3);  // what the menu opens with settles
+        const Figures now = Figures::Read(game);
+        now.Print(level);
+        // The menu's own widgets change over the first levels; from the tenth it is the same menu.
+        if (level - first == 9) settled = now;
+        if (settled && (now.objects != settled->objects || now.listeners != settled->listeners ||
+                        now.timers != settled->timers))
+            ++failed;
+    }
+    if (failed > 0) std::fprintf(stderr, "%d menus did not come back to the figures of the tenth\n", failed);
+    return failed == 0 ? 0 : 1;
+}
+
 // What draws the pictures, when there are to be any.
 struct Drawing {
     Window window;
@@ -111,13 +237,29 @@ int Run(int argc, char** argv) {
     unsigned seed = 1;
     std::string shots;
     std::string screens;
+    int64_t monkey = 0;
+    std::string monkeyData;
     app.add_option("--levels", levels, "the levels to play, A-B");
     app.add_option("--size", sizeText, "the screen, WxH");
     app.add_option("--notch", size.notch, "pixels at the top of the screen outside its safe area");
     app.add_option("--seed", seed, "the player's random choices");
     app.add_option("--shots", shots, "a folder for a picture of each level and dialog");
     app.add_option("--screens", screens, "a folder for a picture of every page and panel");
+    app.add_option("--monkey", monkey, "send this many random inputs instead of playing levels");
+    app.add_option("--data", monkeyData, "the monkey's data folder, kept; a save is made when it has none");
+    bool viaMenu = false;
+    app.add_flag("--via-menu", viaMenu, "go back to the menu after every level and print its figures");
+    std::string checkSave;
+    app.add_option("--check-save", checkSave, "open the save of this data folder and check it");
     CLI11_PARSE(app, argc, argv);
+    if (!checkSave.empty()) {
+        Log::SetTerminalLevel(LogLevel::Warning);
+        return CheckSave(checkSave);
+    }
+    if (monkey > 0) {
+        Log::SetTerminalLevel(LogLevel::Warning);
+        return RunMonkey(monkey, seed, monkeyData);
+    }
 
     int first = 1;
     int last = 1;
@@ -173,6 +315,7 @@ int Run(int argc, char** argv) {
     };
 
     LevelPlayer player(game, seed, shot);
+    if (viaMenu) return PlayFromMenu(game, player, first, last) == 0 && failures == 0 ? 0 : 1;
     bool allWon = true;
     int lost = 0;
     for (int level = first; level <= last; ++level) {

@@ -202,4 +202,11 @@ DispathMethod::TextMap DispathMethod::buildMap(const std::vector<std::any>& para
     return map;
 }
 
+size_t DispathMethod::ListenerCount() {
+    size_t count = 0;
+    for (const auto& entry : *hash) count += entry.second ? entry.second->size() : 0;
+    for (const auto& entry : *oldHash) count += entry.second ? entry.second->size() : 0;
+    return count;
+}
+
 }  // namespace velmora

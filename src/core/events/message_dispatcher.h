@@ -66,6 +66,9 @@ public:
     // Reads such entries back, each value as its text form. Throws on a key met twice.
     static TextMap buildMap(const std::vector<std::any>& paramArray);
 
+    // Listeners registered over all messages, old and new forms: what a leak check watches.
+    static size_t ListenerCount();
+
 private:
     using List = std::optional<std::vector<MethodDelgate>>;
     using OldList = std::optional<std::vector<OldMethodDelgate>>;

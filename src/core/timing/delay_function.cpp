@@ -552,4 +552,10 @@ void DelayFunction::WalkDeltas() {
     });
 }
 
+size_t DelayFunction::EntryCount() const {
+    return m_funList.size() + m_LoopFun.size() + m_LoopFunUpdate.size() + m_LoopFunUnscaledTime.size() +
+           m_LoopFunIndex.size() + m_InfiniteDelayFunction.size() + m_ProgressFunction.size() +
+           m_DeltaFunction.size() + pendingProgress_.size() + pendingDeltas_.size();
+}
+
 }  // namespace velmora

@@ -150,6 +150,8 @@ public:
     void OnCreated() override;
     void OnUpdate() override;
     void OnDestroyed() override;
+    // Entries of every registry, and the progress starts still waiting: what a leak check watches.
+    size_t EntryCount() const;
 
 private:
     using LoopRegistry = OrderedMap<VoidDelegate, std::shared_ptr<LoopFunction>>;

@@ -77,7 +77,6 @@ struct AudioMixer::State {
     bool muted = false;
     std::vector<Source> sources;
     double pendingFrames = 0;
-    std::vector<float> scratch;
 
     // Must be called with the device locked.
     void Mix(float* out, int frames) {
@@ -250,9 +249,19 @@ void AudioMixer::Advance(double seconds) {
     state_->pendingFrames += seconds * kSampleRate;
     const double whole = std::floor(state_->pendingFrames);
     state_->pendingFrames -= whole;
-    state_->scratch.resize(size_t{kDeviceFrames} * kChannels);
-    for (double left = whole; left > 0; left -= kDeviceFrames) {
-        state_->Mix(state_->scratch.data(), static_cast<int>(std::min<double>(left, kDeviceFrames)));
+    // Nothing hears the mix, so the sources are moved on without it: a long stall costs no more than
+    // a frame.
+    for (Source& source : state_->sources) {
+        if (!source.active || source.paused) continue;
+        const auto count = static_cast<double>(source.clip->FrameCount());
+        source.position += source.step * whole;
+        if (source.position < count) continue;
+        if (source.loop) {
+            source.position = std::fmod(source.position, count);
+        } else {
+            source.active = false;
+            source.position = 0;
+        }
     }
 }
 

@@ -151,6 +151,10 @@ TEST_F(Mixer, AdvanceEndsSoundsWithoutADevice) {
     EXPECT_FALSE(mixer_.IsPlaying(tone));
     EXPECT_TRUE(mixer_.IsPlaying(loop));
     EXPECT_NEAR(mixer_.Position(loop), 800.0 / 48000, 1.5 / 48000);
+    // A device asleep for hours: the loop lands where it would have been.
+    mixer_.Advance(3 * 3600.0);
+    EXPECT_TRUE(mixer_.IsPlaying(loop));
+    EXPECT_NEAR(mixer_.Position(loop), 800.0 / 48000, 1.5 / 48000);
 }
 
 TEST(AudioDevice, MissingDeviceMeansSilenceAndOneWarning) {
