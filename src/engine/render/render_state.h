@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,9 +32,12 @@ struct ParticleProgram {
     int viewProjection, texture;
 };
 
+// How many textures one canvas draw samples from; the fragment stage is sure of sixteen units.
+inline constexpr int kCanvasTextureSlots = 8;
+
 struct CanvasProgram {
     unsigned id = 0;
-    int screenSize, texture;
+    int screenSize;
 };
 
 LitProgram MakeLitProgram();
@@ -71,6 +75,7 @@ struct CanvasVertex {
     PackedColor color;
     Rect clip;
     float grey;
+    float slot;  // which of the draw's textures
 };
 
 // What differs between the copies of a mesh drawn in one call; the lit and depth programs read it
@@ -110,6 +115,14 @@ private:
     size_t used_ = 0, queueStart_ = 0;
 };
 
+// A run of canvas quads drawn in one call: one blending, up to `kCanvasTextureSlots` textures.
+struct QuadBatch {
+    size_t first = 0, last = 0;
+    Blend blend = Blend::Alpha;
+    std::array<unsigned, kCanvasTextureSlots> textures{};
+    int textureCount = 0;
+};
+
 struct ShadowCaster {
     uint32_t mesh;
     Mat4 transform;
@@ -144,6 +157,8 @@ struct Renderer::State {
     std::vector<ParticleVertex> particleScratch;
     std::vector<uint32_t> particleIndexScratch;
     std::vector<CanvasVertex> canvasScratch;
+    std::vector<QuadBatch> quadBatches;
+    std::vector<float> quadSlots;
 
     // What the shadow map was last drawn from. While the casters and the light stay put, as when a
     // pile has gone to sleep, the map is kept.

@@ -476,6 +476,9 @@ Renderer::Renderer(const RendererOptions& options) : state_(std::make_unique<Sta
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, canvasStride,
                           reinterpret_cast<void*>(offsetof(CanvasVertex, grey)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, canvasStride,
+                          reinterpret_cast<void*>(offsetof(CanvasVertex, slot)));
     glBindVertexArray(0);
 }
 

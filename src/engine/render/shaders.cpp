@@ -152,33 +152,52 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
 layout(location = 4) in float aGrey;
+layout(location = 5) in float aSlot;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vClip;
 flat out float vGrey;
+flat out int vSlot;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vClip = vec4(aClip.xy, aClip.xy + aClip.zw);
     vGrey = aGrey;
+    vSlot = int(aSlot + 0.5);
     gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kCanvasFragment = R"(#version 300 es
 precision highp float;
-uniform sampler2D uTexture;
+uniform sampler2D uTextures[8];
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vClip;
 flat in float vGrey;
+flat in int vSlot;
 out vec4 fragColor;
+
+// Samplers take only constant indices. The slopes are found before the branches, where they are
+// defined for every pixel.
+vec4 Sample(vec2 dx, vec2 dy) {
+    if (vSlot == 0) return textureGrad(uTextures[0], vUv, dx, dy);
+    if (vSlot == 1) return textureGrad(uTextures[1], vUv, dx, dy);
+    if (vSlot == 2) return textureGrad(uTextures[2], vUv, dx, dy);
+    if (vSlot == 3) return textureGrad(uTextures[3], vUv, dx, dy);
+    if (vSlot == 4) return textureGrad(uTextures[4], vUv, dx, dy);
+    if (vSlot == 5) return textureGrad(uTextures[5], vUv, dx, dy);
+    if (vSlot == 6) return textureGrad(uTextures[6], vUv, dx, dy);
+    return textureGrad(uTextures[7], vUv, dx, dy);
+}
+
 void main() {
+    vec2 dx = dFdx(vUv), dy = dFdy(vUv);
     // Clipping here rather than by scissor lets quads with different clips share one draw.
     vec2 p = gl_FragCoord.xy;
     if (p.x < vClip.x || p.y < vClip.y || p.x >= vClip.z || p.y >= vClip.w) discard;
-    vec4 c = vColor * texture(uTexture, vUv);
+    vec4 c = vColor * Sample(dx, dy);
     if (vGrey > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     fragColor = c;
 }
@@ -265,9 +284,10 @@ CanvasProgram MakeCanvasProgram() {
     CanvasProgram p;
     p.id = Link(kCanvasVertex, kCanvasFragment, "canvas");
     p.screenSize = glGetUniformLocation(p.id, "uScreenSize");
-    p.texture = glGetUniformLocation(p.id, "uTexture");
     glUseProgram(p.id);
-    glUniform1i(p.texture, 0);
+    GLint units[kCanvasTextureSlots];
+    for (int i = 0; i < kCanvasTextureSlots; ++i) units[i] = i;
+    glUniform1iv(glGetUniformLocation(p.id, "uTextures"), kCanvasTextureSlots, units);
     return p;
 }
 

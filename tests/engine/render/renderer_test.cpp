@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/window/window.h"
 #include "tests/engine/render/test_scene.h"
@@ -143,6 +144,31 @@ TEST_F(RendererTest, CopiesOfOneMeshKeepTheirOwnMaterialAndWinding) {
     EXPECT_NEAR(middle.r, middle.b, 2) << "grey is the middle copy's alone";
     EXPECT_GT(middle.Sum(), 100);
     EXPECT_GT(right.g, right.r + 100);
+}
+
+TEST_F(RendererTest, QuadsOfManyTexturesShareCallsInTheirOrder) {
+    Renderer& renderer = *renderer_;
+    DrawList list;
+    std::vector<TextureHandle> textures;
+    std::vector<Color> colors;
+    // Each quad overlaps the one before it, so a wrong order or a wrong texture shows.
+    for (int i = 0; i < 10; ++i) {
+        Bitmap pixel(1, 1);
+        uint8_t* p = pixel.At(0, 0);
+        p[0] = static_cast<uint8_t>(25 * i), p[1] = static_cast<uint8_t>(250 - 25 * i);
+        p[2] = static_cast<uint8_t>(i % 2 * 200), p[3] = 255;
+        colors.push_back({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1});
+        textures.push_back(renderer.CreateTexture(pixel));
+        list.AddQuad(Quad::FromRect({20.0f + 40.0f * i, 100, 60, 60}, {1, 1, 1, 1}, textures.back()));
+    }
+    renderer.Render(list);
+    EXPECT_EQ(renderer.DrawCalls(), 2) << "eight textures a call";
+    const Bitmap image = renderer.ReadPixels();
+    for (int i = 0; i < 10; ++i) {
+        ExpectNear(AtLogical(image, 50.0f + 40.0f * i, 130), colors[i], "a quad alone");
+        if (i > 0) ExpectNear(AtLogical(image, 30.0f + 40.0f * i, 130), colors[i], "over the one before");
+    }
+    for (const TextureHandle texture : textures) renderer.DestroyTexture(texture);
 }
 
 TEST_F(RendererTest, TexturesUpdateInPlaceAndGrow) {
