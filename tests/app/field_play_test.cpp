@@ -38,6 +38,14 @@ TEST_F(FieldPlayTest, LevelOneIsWonByCarryingAndFlickingItsThreePieces) {
     ASSERT_EQ(Game().m_listTargetNow.size(), 1u);
     const TargetInfo& target = Game().m_listTargetNow[0];
     EXPECT_EQ(target.m_id, 62);
+    // Every piece of a kind shows one mesh, turned about its middle, so the kind draws in one call.
+    const Cell3D* some = Game().m_cells.front().Get();
+    for (const Ref<Cell3D>& cell : Game().m_cells) {
+        if (cell->m_id != some->m_id) continue;
+        EXPECT_EQ(cell->m_mesh->mesh, some->m_mesh->mesh);
+    }
+    const Vec3 middle = some->m_mesh->mesh->bounds.Center();
+    EXPECT_NEAR(glm::length(middle), 0, 1e-4f);
 
     // The tutorial's first step: its piece is carried to the hole.
     ASSERT_TRUE(Game().IsGuideNow);

@@ -26,16 +26,50 @@ void EnsureQuadIndices(Renderer::State& state, size_t quads) {
     state.canvasIndexQuads = count;
 }
 
+// Splits quads [first, last) into batches that keep their order, each batch binding several
+// textures, and notes each quad's place among its batch's textures.
+void PlanQuads(Renderer::State& state, const std::vector<Quad>& quads, size_t first, size_t last) {
+    auto& batches = state.quadBatches;
+    bool fresh = true;
+    for (size_t i = first; i < last; ++i) {
+        const unsigned texture = state.TextureId(quads[i].texture);
+        QuadBatch* batch = fresh ? nullptr : &batches.back();
+        int slot = -1;
+        if (batch && batch->blend == quads[i].blend) {
+            const auto end = batch->textures.begin() + batch->textureCount;
+            const auto found = std::find(batch->textures.begin(), end, texture);
+            if (found != end) {
+                slot = static_cast<int>(found - batch->textures.begin());
+            } else if (batch->textureCount < kCanvasTextureSlots) {
+                slot = batch->textureCount++;
+                batch->textures[slot] = texture;
+            }
+        }
+        if (slot < 0) {
+            batch = &batches.emplace_back();
+            batch->first = i;
+            batch->blend = quads[i].blend;
+            batch->textures[0] = texture;
+            batch->textureCount = 1;
+            slot = 0;
+        }
+        batch->last = i + 1;
+        state.quadSlots[i] = static_cast<float>(slot);
+        fresh = false;
+    }
+}
+
 void UploadQuads(Renderer::State& state, const std::vector<Quad>& quads) {
     auto& vertices = state.canvasScratch;
     vertices.clear();
     vertices.reserve(quads.size() * 4);
-    for (const Quad& q : quads) {
+    for (size_t n = 0; n < quads.size(); ++n) {
+        const Quad& q = quads[n];
         const float u0 = q.uv.x, u1 = q.uv.x + q.uv.width, v0 = q.uv.y, v1 = q.uv.y + q.uv.height;
         const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
         const float grey = q.grey ? 1.0f : 0.0f;
         for (int i = 0; i < 4; ++i)
-            vertices.push_back({q.corners[i], uvs[i], Pack(q.colors[i]), q.clip, grey});
+            vertices.push_back({q.corners[i], uvs[i], Pack(q.colors[i]), q.clip, grey, state.quadSlots[n]});
     }
     glBindVertexArray(state.canvasArray);
     EnsureQuadIndices(state, quads.size());
@@ -44,25 +78,24 @@ void UploadQuads(Renderer::State& state, const std::vector<Quad>& quads) {
                  vertices.data(), GL_STREAM_DRAW);
 }
 
-// Draws quads [first, last) in as few calls as their textures and blending allow.
-void DrawQuads(Renderer::State& state, const std::vector<Quad>& quads, size_t first, size_t last) {
-    if (first >= last) return;
+// Draws the planned batches from `next` on that start before quad `last`.
+void DrawQuads(Renderer::State& state, size_t& next, size_t last) {
+    const auto& batches = state.quadBatches;
+    if (next >= batches.size() || batches[next].first >= last) return;
     glUseProgram(state.canvas.id);
     glBindVertexArray(state.canvasArray);
-    glActiveTexture(GL_TEXTURE0);
-    while (first < last) {
-        size_t end = first + 1;
-        while (end < last && quads[end].texture == quads[first].texture &&
-               quads[end].blend == quads[first].blend) {
-            ++end;
+    for (; next < batches.size() && batches[next].first < last; ++next) {
+        const QuadBatch& batch = batches[next];
+        SetBlend(batch.blend);
+        for (int unit = 0; unit < batch.textureCount; ++unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, batch.textures[unit]);
         }
-        SetBlend(quads[first].blend);
-        glBindTexture(GL_TEXTURE_2D, state.TextureId(quads[first].texture));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((end - first) * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(first * 6 * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((batch.last - batch.first) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.first * 6 * sizeof(uint32_t)));
         ++state.drawCalls;
-        first = end;
     }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void DrawCanvasMesh(Renderer::State& state, const CanvasMesh& item) {
@@ -119,16 +152,26 @@ void Renderer::State::DrawCanvas(const DrawList& list) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+    // A batch never reaches across a mesh, which is drawn between the quads around it.
+    quadBatches.clear();
+    quadSlots.resize(quads.size());
+    size_t planned = 0;
+    for (const size_t end : before) {
+        if (end <= planned) continue;
+        PlanQuads(*this, quads, planned, end);
+        planned = end;
+    }
+    PlanQuads(*this, quads, planned, quads.size());
     if (!quads.empty()) UploadQuads(*this, quads);
     glUseProgram(canvas.id);
     glUniform2f(canvas.screenSize, static_cast<float>(options.size.width),
                 static_cast<float>(options.size.height));
 
-    size_t next = 0;
+    size_t next = 0, nextBatch = 0;
     bool depthFresh = false;
     for (size_t i = 0; i < meshes.size(); ++i) {
         if (before[i] > next) {
-            DrawQuads(*this, quads, next, before[i]);
+            DrawQuads(*this, nextBatch, before[i]);
             next = before[i];
             depthFresh = false;
         }
@@ -139,7 +182,7 @@ void Renderer::State::DrawCanvas(const DrawList& list) {
         }
         DrawCanvasMesh(*this, meshes[i]);
     }
-    DrawQuads(*this, quads, next, quads.size());
+    DrawQuads(*this, nextBatch, quads.size());
     glDisable(GL_BLEND);
 }
 

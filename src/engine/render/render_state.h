@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include <glm/mat3x3.hpp>
 
 #include "engine/base/math.h"
 #include "engine/render/draw_list.h"
@@ -13,14 +17,14 @@ namespace velmora {
 
 struct LitProgram {
     unsigned id = 0;
-    int model, normalMatrix, viewProjection, shadowMatrix, uvTransform, normalOffset;
-    int texture, shadowMap, color, emission, grey, lightDirection, lightColor, ambient;
-    int shadowStrength, shadowTexel, pointCount, pointPositionRange, pointColor, cameraPosition;
+    int viewProjection, shadowMatrix, normalOffset;
+    int texture, shadowMap, lightDirection, lightColor, ambient;
+    int shadowTexel, pointCount, pointPositionRange, pointColor, cameraPosition;
 };
 
 struct DepthProgram {
     unsigned id = 0;
-    int model, viewProjection;
+    int viewProjection;
 };
 
 struct ParticleProgram {
@@ -28,9 +32,12 @@ struct ParticleProgram {
     int viewProjection, texture;
 };
 
+// How many textures one canvas draw samples from; the fragment stage is sure of sixteen units.
+inline constexpr int kCanvasTextureSlots = 8;
+
 struct CanvasProgram {
     unsigned id = 0;
-    int screenSize, texture;
+    int screenSize;
 };
 
 LitProgram MakeLitProgram();
@@ -68,6 +75,52 @@ struct CanvasVertex {
     PackedColor color;
     Rect clip;
     float grey;
+    float slot;  // which of the draw's textures
+};
+
+// What differs between the copies of a mesh drawn in one call; the lit and depth programs read it
+// from the attribute locations that follow the mesh's own, one step per copy.
+struct MeshInstance {
+    Mat4 model{1};
+    glm::mat3 normalMatrix{1};
+    Vec4 color{1};
+    Vec4 uvTransform{0, 0, 1, 1};  // offset, then scale
+    Vec4 emission{0};              // the emission, then 1 for grey
+    float shadowStrength = 0;
+};
+
+// Gathers the copies of one frame's meshes into one draw per mesh, texture, winding and queue.
+// A copy joins the earliest batch of its kind since the queue last changed, so batches keep the
+// order of their first copies and never cross a queue. Only for opaque meshes: within a queue the
+// depth test, not the order, decides what is seen.
+class MeshBatcher {
+public:
+    struct Key {
+        int queue = 0;
+        uint32_t mesh = 0, texture = 0;
+        bool mirrored = false;
+        bool operator==(const Key&) const = default;
+    };
+
+    void Clear();
+    void Add(const Key& key, const MeshInstance& instance);
+    void Draw(Renderer::State& state, bool depthOnly) const;
+
+private:
+    struct Batch {
+        Key key;
+        std::vector<MeshInstance> instances;  // storage kept across frames
+    };
+    std::vector<Batch> batches_;
+    size_t used_ = 0, queueStart_ = 0;
+};
+
+// A run of canvas quads drawn in one call: one blending, up to `kCanvasTextureSlots` textures.
+struct QuadBatch {
+    size_t first = 0, last = 0;
+    Blend blend = Blend::Alpha;
+    std::array<unsigned, kCanvasTextureSlots> textures{};
+    int textureCount = 0;
 };
 
 struct ShadowCaster {
@@ -90,6 +143,9 @@ struct Renderer::State {
     ParticleProgram particle;
     CanvasProgram canvas;
 
+    unsigned instanceBuffer = 0;  // every mesh's vertex array reads its copies from here
+    MeshBatcher batcher;
+
     unsigned particleArray = 0, particleVertices = 0, particleIndices = 0;
     unsigned canvasArray = 0, canvasVertices = 0, canvasIndices = 0;
     size_t canvasIndexQuads = 0;  // how many quads the canvas index buffer covers
@@ -101,6 +157,8 @@ struct Renderer::State {
     std::vector<ParticleVertex> particleScratch;
     std::vector<uint32_t> particleIndexScratch;
     std::vector<CanvasVertex> canvasScratch;
+    std::vector<QuadBatch> quadBatches;
+    std::vector<float> quadSlots;
 
     // What the shadow map was last drawn from. While the casters and the light stay put, as when a
     // pile has gone to sleep, the map is kept.
@@ -118,7 +176,18 @@ struct Renderer::State {
     void DrawCanvas(const DrawList& list);
 };
 
-// Binds the lit program's per-draw state and draws.
+MeshInstance LitInstance(const Mat4& model, const Material& material, float shadowStrength);
+
+// Points a mesh's vertex array at the instance buffer.
+void BindInstanceAttributes(unsigned instanceBuffer);
+
+// Draws `count` copies of `mesh` with the lit program, already in use with its frame uniforms,
+// or the depth program when `depthOnly`. The copies share the texture of `material`; all their
+// transforms must turn the winding the same way.
+void DrawMeshInstances(Renderer::State& state, const MeshSlot& mesh, const MeshInstance* instances,
+                       size_t count, TextureHandle texture, bool depthOnly = false);
+
+// One copy, as in the canvas or among blended meshes.
 void DrawLitMesh(Renderer::State& state, const MeshSlot& mesh, const Mat4& model, const Material& material,
                  float shadowStrength);
 

@@ -107,7 +107,7 @@ ShadowFit FitShadow(Renderer::State& state, const DrawList& list, int mapSize) {
     return fit;
 }
 
-void DrawShadowPass(Renderer::State& state, const DrawList& list, const ShadowFit& fit) {
+void DrawShadowPass(Renderer::State& state, const ShadowFit& fit) {
     const int size = state.options.shadowMapSize;
     glBindFramebuffer(GL_FRAMEBUFFER, state.shadowBuffer);
     glViewport(0, 0, size, size);
@@ -120,16 +120,14 @@ void DrawShadowPass(Renderer::State& state, const DrawList& list, const ShadowFi
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(state.depth.id);
     glUniformMatrix4fv(state.depth.viewProjection, 1, GL_FALSE, glm::value_ptr(fit.viewProjection));
-    for (const MeshDraw& draw : list.meshes) {
-        if (!draw.castShadows || draw.material.transparent) continue;
-        const MeshSlot& mesh = state.Mesh(draw.mesh);
-        if (mesh.indexCount == 0) continue;
-        glFrontFace(glm::determinant(Mat4(draw.transform)) < 0 ? GL_CCW : GL_CW);
-        glUniformMatrix4fv(state.depth.model, 1, GL_FALSE, glm::value_ptr(draw.transform));
-        glBindVertexArray(mesh.vertexArray);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
-        ++state.drawCalls;
+    MeshBatcher& batcher = state.batcher;
+    batcher.Clear();
+    for (const ShadowCaster& caster : state.casterScratch) {
+        MeshInstance instance;
+        instance.model = caster.transform;
+        batcher.Add({.mesh = caster.mesh, .mirrored = glm::determinant(caster.transform) < 0}, instance);
     }
+    batcher.Draw(state, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -284,7 +282,7 @@ void DrawScene(Renderer::State& state, const DrawList& list) {
         fit = FitShadow(state, list, state.options.shadowMapSize);
         const bool unchanged = state.shadowKept && state.shadowLight == list.light.direction &&
                                state.casterScratch == state.shadowCasters;
-        if (fit.any && !unchanged) DrawShadowPass(state, list, fit);
+        if (fit.any && !unchanged) DrawShadowPass(state, fit);
         std::swap(state.casterScratch, state.shadowCasters);
         state.shadowLight = list.light.direction;
         state.shadowKept = fit.any;
@@ -309,11 +307,18 @@ void DrawScene(Renderer::State& state, const DrawList& list) {
     SetFrameUniforms(state, list, viewProjection, bias * fit.viewProjection, 1.5f * fit.texelSize);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, state.shadowMap);
+    MeshBatcher& batcher = state.batcher;
+    batcher.Clear();
     for (const SceneItem& item : opaque) {
         const MeshDraw& draw = list.meshes[item.index];
-        DrawLitMesh(state, state.Mesh(draw.mesh), draw.transform, draw.material,
-                    draw.receiveShadows ? shadowStrength : 0);
+        const MeshBatcher::Key key{.queue = draw.material.renderQueue,
+                                   .mesh = draw.mesh.id,
+                                   .texture = draw.material.texture.id,
+                                   .mirrored = glm::determinant(draw.transform) < 0};
+        batcher.Add(key,
+                    LitInstance(draw.transform, draw.material, draw.receiveShadows ? shadowStrength : 0));
     }
+    batcher.Draw(state, false);
 
     BuildParticles(state, list, transparent);
     glDepthMask(GL_FALSE);
@@ -346,29 +351,6 @@ void SetBlend(Blend blend) {
     } else {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-}
-
-void DrawLitMesh(Renderer::State& state, const MeshSlot& mesh, const Mat4& model, const Material& material,
-                 float shadowStrength) {
-    if (mesh.indexCount == 0) return;
-    const LitProgram& p = state.lit;
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(p.uvTransform, material.textureOffset.x, material.textureOffset.y, material.textureScale.x,
-                material.textureScale.y);
-    const Color& c = material.color;
-    glUniform4f(p.color, c.r, c.g, c.b, c.a);
-    glUniform3f(p.emission, material.emission.r, material.emission.g, material.emission.b);
-    glUniform1f(p.grey, material.grey ? 1.0f : 0.0f);
-    glUniform1f(p.shadowStrength, shadowStrength);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, state.TextureId(material.texture));
-    // A mirroring transform turns the winding over.
-    glFrontFace(glm::determinant(model) < 0 ? GL_CCW : GL_CW);
-    glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
-    ++state.drawCalls;
 }
 
 const TextureSlot& Renderer::State::Texture(TextureHandle handle) const {
@@ -454,6 +436,7 @@ Renderer::Renderer(const RendererOptions& options) : state_(std::make_unique<Sta
     s.particle = MakeParticleProgram();
     s.canvas = MakeCanvasProgram();
 
+    glGenBuffers(1, &s.instanceBuffer);
     glGenVertexArrays(1, &s.particleArray);
     glGenBuffers(1, &s.particleVertices);
     glGenBuffers(1, &s.particleIndices);
@@ -493,6 +476,9 @@ Renderer::Renderer(const RendererOptions& options) : state_(std::make_unique<Sta
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, canvasStride,
                           reinterpret_cast<void*>(offsetof(CanvasVertex, grey)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, canvasStride,
+                          reinterpret_cast<void*>(offsetof(CanvasVertex, slot)));
     glBindVertexArray(0);
 }
 
@@ -506,8 +492,9 @@ Renderer::~Renderer() {
     }
     const GLuint arrays[] = {s.particleArray, s.canvasArray};
     glDeleteVertexArrays(2, arrays);
-    const GLuint buffers[] = {s.particleVertices, s.particleIndices, s.canvasVertices, s.canvasIndices};
-    glDeleteBuffers(4, buffers);
+    const GLuint buffers[] = {s.particleVertices, s.particleIndices, s.canvasVertices, s.canvasIndices,
+                              s.instanceBuffer};
+    glDeleteBuffers(5, buffers);
     for (const unsigned program : {s.lit.id, s.depth.id, s.particle.id, s.canvas.id})
         glDeleteProgram(program);
     const GLuint textures[] = {s.shadowMap, s.whiteTexture};
@@ -605,6 +592,8 @@ MeshHandle Renderer::CreateMesh(const MeshData& data) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
                  data.indices.data(), GL_STATIC_DRAW);
+    BindInstanceAttributes(state_->instanceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, slot.vertexBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,

@@ -14,21 +14,30 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMatrix;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec4 iUvTransform;
+layout(location = 13) in vec4 iEmission;
+layout(location = 14) in float iShadowStrength;
 uniform mat4 uViewProjection;
-uniform vec4 uUvTransform;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vMaterialColor;
+flat out vec4 vEmission;
+flat out float vShadowStrength;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 normal = normalize(uNormalMatrix * aNormal);
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(iNormalMatrix * aNormal);
     vWorld = world.xyz;
     vNormal = normal;
-    vUv = aUv * uUvTransform.zw + uUvTransform.xy;
+    vUv = aUv * iUvTransform.zw + iUvTransform.xy;
     vColor = aColor;
+    vMaterialColor = iColor;
+    vEmission = iEmission;
+    vShadowStrength = iShadowStrength;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -38,13 +47,9 @@ precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uGrey;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
-uniform float uShadowStrength;
 uniform vec2 uShadowTexel;
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[4];
@@ -56,11 +61,14 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vMaterialColor;
+flat in vec4 vEmission;
+flat in float vShadowStrength;
 out vec4 fragColor;
 
 // Shading is spread over every core and vertex work is not, so the shadow lookup is found here.
 float Lit(vec3 n) {
-    if (uShadowStrength <= 0.0) return 1.0;
+    if (vShadowStrength <= 0.0) return 1.0;
     // Sampling the shadow map a little off the surface keeps a surface from shadowing itself.
     vec3 p = (uShadowMatrix * vec4(vWorld + n * uNormalOffset, 1.0)).xyz;
     if (p.x <= 0.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
@@ -71,11 +79,11 @@ float Lit(vec3 n) {
     sum += texture(uShadowMap, vec3(p.xy + vec2(0.5, -1.5) * t, p.z));
     sum += texture(uShadowMap, vec3(p.xy + vec2(1.5, 0.5) * t, p.z));
     sum += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 1.5) * t, p.z));
-    return 1.0 - uShadowStrength * (1.0 - sum * 0.25);
+    return 1.0 - vShadowStrength * (1.0 - sum * 0.25);
 }
 
 void main() {
-    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    vec4 base = vMaterialColor * vColor * texture(uTexture, vUv);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCameraPosition - vWorld);
@@ -93,18 +101,18 @@ void main() {
         vec3 l = offset * inversesqrt(max(d2, 1e-8));
         diffuse += uPointColor[i] * (max(dot(n, l), 0.0) * fade * fade);
     }
-    vec3 c = base.rgb * diffuse + specular + uEmission;
-    if (uGrey > 0.5) c = vec3(dot(c, vec3(0.299, 0.587, 0.114)));
+    vec3 c = base.rgb * diffuse + specular + vEmission.rgb;
+    if (vEmission.a > 0.5) c = vec3(dot(c, vec3(0.299, 0.587, 0.114)));
     fragColor = vec4(c, base.a);
 }
 )";
 
 constexpr const char* kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 4) in mat4 iModel;
 uniform mat4 uViewProjection;
 void main() {
-    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+    gl_Position = uViewProjection * (iModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -144,33 +152,52 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aClip;
 layout(location = 4) in float aGrey;
+layout(location = 5) in float aSlot;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vClip;
 flat out float vGrey;
+flat out int vSlot;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vClip = vec4(aClip.xy, aClip.xy + aClip.zw);
     vGrey = aGrey;
+    vSlot = int(aSlot + 0.5);
     gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 constexpr const char* kCanvasFragment = R"(#version 300 es
 precision highp float;
-uniform sampler2D uTexture;
+uniform sampler2D uTextures[8];
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vClip;
 flat in float vGrey;
+flat in int vSlot;
 out vec4 fragColor;
+
+// Samplers take only constant indices. The slopes are found before the branches, where they are
+// defined for every pixel.
+vec4 Sample(vec2 dx, vec2 dy) {
+    if (vSlot == 0) return textureGrad(uTextures[0], vUv, dx, dy);
+    if (vSlot == 1) return textureGrad(uTextures[1], vUv, dx, dy);
+    if (vSlot == 2) return textureGrad(uTextures[2], vUv, dx, dy);
+    if (vSlot == 3) return textureGrad(uTextures[3], vUv, dx, dy);
+    if (vSlot == 4) return textureGrad(uTextures[4], vUv, dx, dy);
+    if (vSlot == 5) return textureGrad(uTextures[5], vUv, dx, dy);
+    if (vSlot == 6) return textureGrad(uTextures[6], vUv, dx, dy);
+    return textureGrad(uTextures[7], vUv, dx, dy);
+}
+
 void main() {
+    vec2 dx = dFdx(vUv), dy = dFdy(vUv);
     // Clipping here rather than by scissor lets quads with different clips share one draw.
     vec2 p = gl_FragCoord.xy;
     if (p.x < vClip.x || p.y < vClip.y || p.x >= vClip.z || p.y >= vClip.w) discard;
-    vec4 c = vColor * texture(uTexture, vUv);
+    vec4 c = vColor * Sample(dx, dy);
     if (vGrey > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     fragColor = c;
 }
@@ -217,21 +244,14 @@ LitProgram MakeLitProgram() {
     LitProgram p;
     p.id = Link(kLitVertex, kLitFragment, "lit");
     const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
-    p.model = at("uModel");
-    p.normalMatrix = at("uNormalMatrix");
     p.viewProjection = at("uViewProjection");
     p.shadowMatrix = at("uShadowMatrix");
-    p.uvTransform = at("uUvTransform");
     p.normalOffset = at("uNormalOffset");
     p.texture = at("uTexture");
     p.shadowMap = at("uShadowMap");
-    p.color = at("uColor");
-    p.emission = at("uEmission");
-    p.grey = at("uGrey");
     p.lightDirection = at("uLightDirection");
     p.lightColor = at("uLightColor");
     p.ambient = at("uAmbient");
-    p.shadowStrength = at("uShadowStrength");
     p.shadowTexel = at("uShadowTexel");
     p.pointCount = at("uPointCount");
     p.pointPositionRange = at("uPointPositionRange");
@@ -246,7 +266,6 @@ LitProgram MakeLitProgram() {
 DepthProgram MakeDepthProgram() {
     DepthProgram p;
     p.id = Link(kDepthVertex, kDepthFragment, "depth");
-    p.model = glGetUniformLocation(p.id, "uModel");
     p.viewProjection = glGetUniformLocation(p.id, "uViewProjection");
     return p;
 }
@@ -265,9 +284,10 @@ CanvasProgram MakeCanvasProgram() {
     CanvasProgram p;
     p.id = Link(kCanvasVertex, kCanvasFragment, "canvas");
     p.screenSize = glGetUniformLocation(p.id, "uScreenSize");
-    p.texture = glGetUniformLocation(p.id, "uTexture");
     glUseProgram(p.id);
-    glUniform1i(p.texture, 0);
+    GLint units[kCanvasTextureSlots];
+    for (int i = 0; i < kCanvasTextureSlots; ++i) units[i] = i;
+    glUniform1iv(glGetUniformLocation(p.id, "uTextures"), kCanvasTextureSlots, units);
     return p;
 }
 

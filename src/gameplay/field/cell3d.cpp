@@ -84,11 +84,17 @@ void Cell3D::ResetPyData(int _id, bool _isUI) {
         Log::Error("Cell3D: the look of piece kind " + std::to_string(_id) + " is not loaded");
         return;
     }
-    const ModelData& md = found->second;
-    m_mesh->mesh = md.m_mesh;
+    ModelData& md = found->second;
+    if (md.m_centred) {
+        m_mesh->mesh = md.m_centred;
+        m_colMesh->SetHull(md.m_centred->data.hull);
+    } else {
+        m_mesh->mesh = md.m_mesh;
+        ResetPivot();
+        md.m_centred = m_mesh->mesh;
+    }
     m_mesh->sharedMaterials = md.m_mater;
     m_mesh->ResetMaterials();
-    ResetPivot();
     m_baseScale = md.m_scale;
     GetTransform().SetLocalScale(_isUI ? m_baseScale * 100.0f : m_baseScale);
 }

@@ -29,6 +29,9 @@ struct TargetInfo {
 // The look of one piece kind, loaded once and shared by every piece of that kind for the run.
 struct ModelData {
     std::shared_ptr<const MeshAsset> m_mesh;
+    // `m_mesh` moved to centre its bounds, made by the first piece of the kind; one mesh for all
+    // lets the renderer draw the kind's pieces together.
+    std::shared_ptr<const MeshAsset> m_centred;
     std::vector<std::shared_ptr<MaterialAsset>> m_mater;
     Vec3 m_scale{1, 1, 1};
 };

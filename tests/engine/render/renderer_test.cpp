@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/window/window.h"
 #include "tests/engine/render/test_scene.h"
@@ -85,8 +86,9 @@ TEST_F(RendererTest, PieceSceneShowsBackgroundShadowsAndCanvasOrder) {
     WritePng(std::filesystem::path(::testing::TempDir()) / "render_piece_scene.png", image);
     ASSERT_EQ(image.width, kSize.width);
     ASSERT_EQ(image.height, kSize.height);
-    EXPECT_GT(renderer.DrawCalls(), 150);
-    EXPECT_LT(renderer.DrawCalls(), 2 * 160 + 10);
+    // Copies of one mesh and texture share a call in each pass: six meshes lit and six casting
+    // shadows, then the quads before the preview, the preview, and the quad after it.
+    EXPECT_EQ(renderer.DrawCalls(), 6 + 6 + 3);
 
     ExpectNear(At(image, {270, 3}), list.camera.background, "background above the tray");
 
@@ -118,6 +120,55 @@ TEST_F(RendererTest, PieceSceneShowsBackgroundShadowsAndCanvasOrder) {
     EXPECT_GT(sphere.b, sphere.r + 40) << "the preview covers the quad before it";
     ExpectNear(AtLogical(image, 495, 45), purple, "the quad after the preview covers it");
     ExpectNear(AtLogical(image, 395, 140), yellow, "the quad before the preview, outside it");
+}
+
+TEST_F(RendererTest, CopiesOfOneMeshKeepTheirOwnMaterialAndWinding) {
+    Renderer& renderer = *renderer_;
+    const MeshHandle box = renderer.CreateMesh(testing::MakeRoundedBox({1, 1, 1}, 0.1f, {}));
+    DrawList list;
+    list.camera.background = {0, 0, 0, 1};
+    list.light = {.direction = {0, 0, 1}, .shadows = false};
+    list.ambient = {0.3f, 0.3f, 0.3f, 1};
+    const Color red{0.9f, 0.1f, 0.1f, 1}, blue{0.1f, 0.1f, 0.9f, 1}, green{0.1f, 0.9f, 0.1f, 1};
+    list.meshes.push_back({box, Compose({-2, 0, 0}, {1, 0, 0, 0}, Vec3(1)), {.color = red}});
+    list.meshes.push_back({box, Compose({0, 0, 0}, {1, 0, 0, 0}, Vec3(1)), {.color = blue, .grey = true}});
+    // Mirrored, so it is drawn apart with its winding turned over; culling the wrong side would
+    // show the far inside faces, lit from behind, dark.
+    list.meshes.push_back({box, Compose({2, 0, 0}, {1, 0, 0, 0}, {-1, 1, 1}), {.color = green}});
+    renderer.Render(list);
+    EXPECT_EQ(renderer.DrawCalls(), 2);
+    const Bitmap image = renderer.ReadPixels();
+    const auto at = [&](float x) { return At(image, ProjectToBitmap(list.camera, kSize, {x, 0, -0.5f})); };
+    const Rgb left = at(-2), middle = at(0), right = at(2);
+    EXPECT_GT(left.r, left.b + 100);
+    EXPECT_NEAR(middle.r, middle.b, 2) << "grey is the middle copy's alone";
+    EXPECT_GT(middle.Sum(), 100);
+    EXPECT_GT(right.g, right.r + 100);
+}
+
+TEST_F(RendererTest, QuadsOfManyTexturesShareCallsInTheirOrder) {
+    Renderer& renderer = *renderer_;
+    DrawList list;
+    std::vector<TextureHandle> textures;
+    std::vector<Color> colors;
+    // Each quad overlaps the one before it, so a wrong order or a wrong texture shows.
+    for (int i = 0; i < 10; ++i) {
+        Bitmap pixel(1, 1);
+        uint8_t* p = pixel.At(0, 0);
+        p[0] = static_cast<uint8_t>(25 * i), p[1] = static_cast<uint8_t>(250 - 25 * i);
+        p[2] = static_cast<uint8_t>(i % 2 * 200), p[3] = 255;
+        colors.push_back({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1});
+        textures.push_back(renderer.CreateTexture(pixel));
+        list.AddQuad(Quad::FromRect({20.0f + 40.0f * i, 100, 60, 60}, {1, 1, 1, 1}, textures.back()));
+    }
+    renderer.Render(list);
+    EXPECT_EQ(renderer.DrawCalls(), 2) << "eight textures a call";
+    const Bitmap image = renderer.ReadPixels();
+    for (int i = 0; i < 10; ++i) {
+        ExpectNear(AtLogical(image, 50.0f + 40.0f * i, 130), colors[i], "a quad alone");
+        if (i > 0) ExpectNear(AtLogical(image, 30.0f + 40.0f * i, 130), colors[i], "over the one before");
+    }
+    for (const TextureHandle texture : textures) renderer.DestroyTexture(texture);
 }
 
 TEST_F(RendererTest, TexturesUpdateInPlaceAndGrow) {
