@@ -156,6 +156,21 @@ TEST_F(NativeTest, SocialCallsAndJsonArgumentsReachTheJavaSide) {
     EXPECT_EQ(lines[3]["static"], false);
 }
 
+TEST_F(NativeTest, ALongRunKeepsOnlyTheLatestCallsInMemoryAndWritesThemAll) {
+    const size_t before = java->Calls().size();
+    const size_t sent = LocalJavaSide::kKeptCalls + 40;
+    for (size_t i = 0; i < sent; ++i)
+        java->CallStatic("org.json.JSONObject", "m", {"fb_" + std::to_string(i)});
+    ASSERT_EQ(java->Calls().size(), LocalJavaSide::kKeptCalls);
+    EXPECT_EQ(Text(java->Calls().back().args.at(0)), "fb_" + std::to_string(sent - 1));
+    EXPECT_EQ(Text(java->Calls().front().args.at(0)),
+              "fb_" + std::to_string(sent - LocalJavaSide::kKeptCalls));
+    std::ifstream in(folder / "java_calls.jsonl");
+    size_t lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, before + sent);
+}
+
 TEST_F(NativeTest, AJsonObjectTheJavaSideRefusesTravelsAsNothing) {
     EXPECT_FALSE(java->NewObject("org.json.JSONObject", "[1]"));
     EXPECT_FALSE(java->NewObject("org.json.JSONObject", "{"));

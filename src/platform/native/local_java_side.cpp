@@ -50,6 +50,7 @@ bool LocalJavaSide::HasClass(std::string_view className) {
 void LocalJavaSide::Record(std::string_view className, std::string_view method, const JavaArguments& args,
                            bool isStatic) {
     calls_.push_back({std::string(className), std::string(method), args, isStatic});
+    if (calls_.size() > kKeptCalls) calls_.pop_front();
     nlohmann::ordered_json line;
     line["class"] = className;
     line["method"] = method;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,7 +42,9 @@ public:
     void ReceiverReady(std::string_view objectName) override;
     void DeliverPending() override;
 
-    const std::vector<CallRecord>& Calls() const { return calls_; }
+    // The latest calls, oldest first; the file keeps them all, so a long run holds no more than these.
+    static constexpr size_t kKeptCalls = 256;
+    const std::deque<CallRecord>& Calls() const { return calls_; }
     // Queues a call from Java, as the platform would deliver it.
     void CallBack(std::string objectName, std::string method, std::string text);
 
@@ -53,7 +56,7 @@ private:
         std::string object, method, text;
     };
     std::filesystem::path file_;
-    std::vector<CallRecord> calls_;
+    std::deque<CallRecord> calls_;
     std::vector<Message> pending_;
     bool writeFailed_ = false;
 };
