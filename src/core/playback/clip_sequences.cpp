@@ -36,7 +36,11 @@ void MyAnimation::play(SceneObject& go, const std::string& ani, bool isloop, int
 }
 
 Animation& MyAnimation::GetAnimation(SceneObject& go) {
-    Ref<Animation>& stored = (*dic)[go.Id().Key()];
+    const uint64_t key = go.Id().Key();
+    // Keys are never reused, so the entry of a gone object can never be asked for again: each new
+    // entry sweeps them, or the map would grow with every object that ever played a clip.
+    if (!dic->contains(key)) std::erase_if(*dic, [](const auto& entry) { return !entry.second; });
+    Ref<Animation>& stored = (*dic)[key];
     if (!stored) {
         Animation* player = go.GetComponent<Animation>();
         stored = player ? player : &go.AddComponent<Animation>();

@@ -19,7 +19,7 @@ namespace velmora {
 // back. A clip the catalogue lacks counts as one of length 0.
 class MyAnimation {
 public:
-    // Object id to its clip player; never pruned.
+    // Object id to its clip player, for the objects still alive that have played a clip.
     static inline RunStatic<std::map<uint64_t, Ref<Animation>>> dic;
 
     // `Ani` holds at least one name.

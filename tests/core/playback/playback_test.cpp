@@ -76,6 +76,11 @@ TEST_F(PlaybackTest, ASequenceOnAGoneObjectNeverCallsBack) {
     world.Destroy(target);
     Frames(10);
     EXPECT_EQ(calls, 0);
+    // The player of a gone object is forgotten once another object plays.
+    SceneObject& other = world.CreateObject("other");
+    MyAnimation::Create(other, false, {}, {"first"});
+    EXPECT_EQ(MyAnimation::dic->size(), 1u);
+    EXPECT_TRUE(MyAnimation::dic->contains(other.Id().Key()));
 }
 
 TEST_F(PlaybackTest, ATemplateStarterPlaysAfterItsDelayAndCallsItsHandlers) {
