@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -310,9 +311,9 @@ int Run(int argc, char** argv) {
     GameSession game(SessionSettings(size, data.Path(), renderer));
     game.SetDrawing(false);
     game.RunFor(1);
-    const auto shot = [&](const std::string& name) {
-        if (drawing) drawing->Write(game, name);
-    };
+    // Without pictures to take, the player keeps no list of the ones taken.
+    std::function<void(const std::string&)> shot;
+    if (drawing) shot = [&](const std::string& name) { drawing->Write(game, name); };
 
     LevelPlayer player(game, seed, shot);
     if (viaMenu) return PlayFromMenu(game, player, first, last) == 0 && failures == 0 ? 0 : 1;
