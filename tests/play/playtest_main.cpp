@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 
+#include "content/catalogue/load_manager.h"
 #include "core/events/message_dispatcher.h"
 #include "core/timing/delay_function.h"
 #include "engine/base/log.h"
@@ -152,6 +153,7 @@ struct Figures {
     size_t objects = 0;
     size_t listeners = 0;
     size_t timers = 0;
+    size_t assets = 0;  // names the loader holds: more means the level brought content seen first
     size_t heapBytes = 0;
     long residentKb = 0;
 
@@ -160,6 +162,7 @@ struct Figures {
         figures.objects = game.GetWorld().LiveEntityCount();
         figures.listeners = DispathMethod::ListenerCount();
         if (const DelayFunction* hub = DelayFunction::getInstance()) figures.timers = hub->EntryCount();
+        if (const LoadManager* loader = LoadManager::Manager()) figures.assets = loader->datas.size();
         figures.heapBytes = mallinfo2().uordblks;
         long pages = 0;
         long resident = 0;
@@ -173,16 +176,50 @@ struct Figures {
     void Print(int level) const {
         std::printf(
             "{\"menu_after_level\": %d, \"objects\": %zu, \"listeners\": %zu, \"timers\": %zu, "
-            "\"heap_bytes\": %zu, \"resident_kb\": %ld}\n",
-            level, objects, listeners, timers, heapBytes, residentKb);
+            "\"assets\": %zu, \"heap_bytes\": %zu, \"resident_kb\": %ld}\n",
+            level, objects, listeners, timers, assets, heapBytes, residentKb);
         std::fflush(stdout);
     }
 };
 
+// What the heap gains over levels that load nothing new and hold no larger pile than one before. The
+// loader keeps each asset for the run, so a level with a new piece kind or panel steps the heap once,
+// and the physics buffers widen with the largest pile so far; a level with neither still adds its own
+// save keys to the store's cache, a few hundred bytes. Anything kept per level beyond that, such as a
+// record of every event, shows here.
+class Creep {
+public:
+    static constexpr size_t kMostBytesPerLevel = 2048;
+
+    void Add(const Figures& before, const Figures& after, bool largestPile) {
+        if (after.assets != before.assets || largestPile) return;
+        bytes_ += static_cast<long long>(after.heapBytes) - static_cast<long long>(before.heapBytes);
+        ++levels_;
+    }
+    // False when the mean gain is over the bar; the figure is printed either way.
+    bool Report() const {
+        if (levels_ == 0) return true;
+        const long long perLevel = bytes_ / levels_;
+        std::printf("{\"heap_creep_bytes_per_level\": %lld, \"levels_weighed\": %d}\n", perLevel, levels_);
+        if (perLevel <= static_cast<long long>(kMostBytesPerLevel)) return true;
+        std::fprintf(stderr, "the heap grew %lld bytes a level over %d levels that brought nothing new\n",
+                     perLevel, levels_);
+        return false;
+    }
+
+private:
+    long long bytes_ = 0;
+    int levels_ = 0;
+};
+
 // Plays each level from the menu and goes back to it after the win, printing the figures there.
-// The counts must come back to those after the first level that the next ones repeat.
+// The counts must come back to those after the first level that the next ones repeat, and the heap
+// may grow only with content seen for the first time.
 int PlayFromMenu(GameSession& game, LevelPlayer& player, int first, int last) {
     std::optional<Figures> settled;
+    std::optional<Figures> previous;
+    Creep creep;
+    int mostPieces = 0;
     int failed = 0;
     for (int level = first; level <= last; ++level) {
         const LevelResult result = player.PlayFromHome();
@@ -204,9 +241,13 @@ int PlayFromMenu(GameSession& game, LevelPlayer& player, int first, int last) {
         if (settled && (now.objects != settled->objects || now.listeners != settled->listeners ||
                         now.timers != settled->timers))
             ++failed;
+        if (level - first > 9) creep.Add(*previous, now, result.pieces > mostPieces);
+        mostPieces = std::max(mostPieces, result.pieces);
+        previous = now;
     }
     if (failed > 0) std::fprintf(stderr, "%d menus did not come back to the figures of the tenth\n", failed);
-    return failed == 0 ? 0 : 1;
+    const bool flat = creep.Report();
+    return failed == 0 && flat ? 0 : 1;
 }
 
 // What draws the pictures, when there are to be any.
