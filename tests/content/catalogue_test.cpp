@@ -92,6 +92,31 @@ TEST_F(CatalogueTest, AFailedNameLogsOnceAndStaysCachedAsNothing) {
     EXPECT_TRUE(LoadManager::i()->datas.contains("unknown"));
 }
 
+// Each entry reads its group's built-in container again: a container that changed is seen, and
+// every entry builds its own name map, tracing the missing elements again.
+TEST_F(CatalogueTest, EachEntryReadsItsBuiltInContainerAnew) {
+    MyDebug::isLog = true;
+    WriteCatalogue(
+        {{"star", "Sprite", "SpriteUI"}, {"moon", "Sprite", "SpriteUI"}, {"sun", "Sprite", "SpriteUI"}});
+    WriteSprite("star");
+    WriteSprite("moon");
+    WriteSprite("sun");
+    WriteContainer("SpriteUI", "ResourceSprite", {{"star", "Sprite/star.yaml"}, {"hole", ""}});
+    EXPECT_TRUE(LoadManager::LoadSprite("star"));
+    EXPECT_FALSE(LoadManager::LoadSprite("moon"));
+
+    WriteContainer("SpriteUI", "ResourceSprite",
+                   {{"star", "Sprite/star.yaml"},
+                    {"moon", "Sprite/moon.yaml"},
+                    {"sun", "Sprite/sun.yaml"},
+                    {"hole", ""}});
+    EXPECT_FALSE(LoadManager::LoadSprite("moon"));  // its failure stays cached
+    LoadManager::Remove("moon");
+    EXPECT_TRUE(LoadManager::LoadSprite("moon"));
+    EXPECT_TRUE(LoadManager::LoadSprite("sun"));  // the same file as for the moon
+    EXPECT_EQ(log.Count("id = hole  在index表 SpriteUI 异常"), 4);
+}
+
 TEST_F(CatalogueTest, WithThePreloadedSourceAMissingGroupFailsAfterTheSourceLine) {
     WriteCatalogue({{"star", "Sprite", "SpriteUI"}});
     WriteSprite("star");

@@ -172,7 +172,10 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
 
 std::shared_ptr<AddressableBase> ReadIndexContainer(std::string_view bytes, std::string name,
                                                     std::string fileName) {
-    const DataNode node = DataNode::Parse(bytes, std::move(fileName));
+    return ReadIndexContainer(DataNode::Parse(bytes, std::move(fileName)), std::move(name));
+}
+
+std::shared_ptr<AddressableBase> ReadIndexContainer(const DataNode& node, std::string name) {
     node.AllowOnly({"class", "entries"});
     const DataNode& kind = node.At("class");
     const auto reader = Readers().find(kind.AsText());

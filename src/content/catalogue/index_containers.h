@@ -192,5 +192,7 @@ public:
 // unknown class throws a `ContentError` naming `fileName`.
 std::shared_ptr<AddressableBase> ReadIndexContainer(std::string_view bytes, std::string name,
                                                     std::string fileName);
+// The same, from a container file already parsed; each call makes a new container.
+std::shared_ptr<AddressableBase> ReadIndexContainer(const DataNode& node, std::string name);
 
 }  // namespace velmora

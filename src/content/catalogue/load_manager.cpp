@@ -24,15 +24,6 @@ Container& As(AddressableBase& container) {
     return *typed;
 }
 
-// The built-in container of a row's group, read anew.
-std::shared_ptr<AddressableBase> ReadBuiltInContainer(const ResourceInfo& row) {
-    const std::string file = ContentFiles::ContainerFile(row.ScriptableObjectPath);
-    const std::optional<std::string> bytes = Resources::Read(file);
-    if (!bytes) return nullptr;
-    const std::string_view path = row.ScriptableObjectPath;
-    return ReadIndexContainer(*bytes, std::string(path.substr(path.find_last_of('/') + 1)), file);
-}
-
 }  // namespace
 
 LoadManager* LoadManager::Manager() {
@@ -59,6 +50,21 @@ void LoadManager::Add(std::string_view item, std::string_view folder) {
         default:
             break;
     }
+}
+
+std::shared_ptr<AddressableBase> LoadManager::ReadBuiltInContainer(const ResourceInfo& row) {
+    const std::string file = ContentFiles::ContainerFile(row.ScriptableObjectPath);
+    std::optional<std::string> bytes = Resources::Read(file);
+    if (!bytes) return nullptr;
+    const std::string_view path = row.ScriptableObjectPath;
+    std::string name(path.substr(path.find_last_of('/') + 1));
+    ParsedFile& parsed = parsedContainers_[file];
+    if (!parsed.node || parsed.bytes != *bytes) {
+        parsed.node.reset();
+        parsed.node = std::make_shared<const DataNode>(DataNode::Parse(*bytes, file));
+        parsed.bytes = std::move(*bytes);
+    }
+    return ReadIndexContainer(*parsed.node, std::move(name));
 }
 
 void LoadManager::Fill(LoadVo& entry) {

@@ -96,6 +96,15 @@ private:
     static LoadVo* Entry(std::string_view item);
     void Fill(LoadVo& entry);
     void FillFrom(LoadVo& entry, const ResourceInfo& row, AddressableBase& container);
+    // The built-in container of a row's group, read anew for each entry; its file is parsed again
+    // only when its bytes differ from the last parse.
+    std::shared_ptr<AddressableBase> ReadBuiltInContainer(const ResourceInfo& row);
+
+    struct ParsedFile {
+        std::string bytes;
+        std::shared_ptr<const DataNode> node;
+    };
+    std::map<std::string, ParsedFile, std::less<>> parsedContainers_;
 };
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "engine/scene/object_pool.h"
 #include "engine/scene/world.h"
 #include "gameplay/level/data.h"
+#include "gameplay/level/level_tables.h"
 #include "platform/ads/advertising.h"
 #include "platform/analytics/game_events.h"
 #include "platform/analytics/log_event.h"
@@ -37,6 +38,7 @@ void PanelLoading::SetInit() {
     if (ObjectPools* pools = Pools::Get()) {
         for (const StartupPool& pool : m_pools) pools->Prepare(pool.name, pool.count);
     }
+    ReadLevelTables();
     Run({nullptr, {this, &PanelLoading::GameInit}, nullptr, [] { InitSDK(); }});
 }
 
