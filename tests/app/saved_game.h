@@ -1,13 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/graphics/scene_graphics.h"
 #include "engine/physics/physics_module.h"
-#include "engine/storage/preference_store.h"
 #include "gameplay/bars/item_time_second.h"
 #include "gameplay/bars/item_top_bar.h"
 #include "gameplay/field/cell3d.h"
@@ -15,34 +11,22 @@
 #include "gameplay/level/data.h"
 #include "tests/app/field_hands.h"
 #include "tests/app/game_session.h"
-#include "tests/play/level_player.h"
 #include "tests/support/temp_folder.h"
 #include "ui/guide/panel_guide.h"
 
 namespace velmora {
-
-// Stored values that a save starts with, by their preference keys.
-using SaveValues = std::vector<std::pair<std::string, int>>;
-
-// Writes a save that opens the main menu on `level`, with `values` on top.
-inline void WriteSave(const std::filesystem::path& folder, int level, const SaveValues& values = {}) {
-    PreferenceStore store;
-    store.Open(folder);
-    store.SetInt("LocalKeyLevelIndex", level);
-    store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-    for (const auto& [key, value] : values) store.SetInt(key, value);
-    store.Commit();
-    store.Close();
-}
 
 // The whole game on a save of its own, played through pointer events: the level is started from the
 // home page, pieces are found where a press lifts them and carried into the hole, and buttons are
 // tapped where they are shown.
 class SavedGame {
 public:
-    // A first launch when `level` is 0, else a save on `level`.
-    explicit SavedGame(int level, const SaveValues& values = {}, GameSession::Settings settings = {}) {
-        if (level > 0) WriteSave(data.Path(), level, values);
+    // A first launch when `level` is 0, else a save on `level` with `values` on top.
+    explicit SavedGame(int level, SaveValues values = {}, GameSession::Settings settings = {}) {
+        if (level > 0) {
+            values.emplace("LevelIndex", level);
+            GameSession::WriteSave(data.Path(), values);
+        }
         settings.dataFolder = data.Path();
         game = std::make_unique<GameSession>(settings);
     }
@@ -53,34 +37,18 @@ public:
     // Play on the home page, then until the level is open for play (its tutorial step shown).
     bool PlayFromHome() {
         game->RunFor(1);
-        if (!TapButton("PanelHome(Clone)", "Btn_Play")) return false;
+        if (!game->TapButton("PanelHome(Clone)", "Btn_Play")) return false;
         return WaitForOpening();
     }
     bool WaitForOpening() {
         for (double waited = 0; waited < 10; waited += 0.25) {
-            CloseAdvert();
+            game->CloseAdvert();
             if (Game().gameState == GameState::game && Game().isHelp &&
                 !game->Find("PanelLoadingLevel(Clone)"))
                 return true;
             game->RunFor(0.25);
         }
         return false;
-    }
-
-    SceneObject* Button(std::string_view panel, std::string_view button) const {
-        SceneObject* root = game->Find(panel);
-        return root ? LevelPlayer::FindUnder(*root, button) : nullptr;
-    }
-    bool TapButton(std::string_view panel, std::string_view button) {
-        SceneObject* found = Button(panel, button);
-        if (found) game->Tap(*found);
-        return found != nullptr;
-    }
-    // Closes a full-screen advert card, as a person does; false when none shows.
-    bool CloseAdvert() {
-        SceneObject* close = game->Find("Card/Close");
-        if (close) game->Tap(*close);
-        return close != nullptr;
     }
 
     // The piece that a press at `screen` lifts, as the game picks it: the highest free one hit.

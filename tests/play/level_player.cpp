@@ -55,23 +55,6 @@ std::vector<int> WantedKinds() {
 LevelPlayer::LevelPlayer(GameSession& game, unsigned seed, std::function<void(const std::string&)> shot)
     : game_(game), random_(seed), shot_(std::move(shot)) {}
 
-SceneObject* LevelPlayer::FindUnder(SceneObject& root, std::string_view name) {
-    if (!root.ActiveInHierarchy()) return nullptr;
-    if (root.Name() == name) return &root;
-    for (SceneObject* child : root.Children()) {
-        if (SceneObject* found = FindUnder(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-bool LevelPlayer::TapButton(std::string_view panel, std::string_view button) {
-    SceneObject* root = game_.Find(panel);
-    SceneObject* found = root ? FindUnder(*root, button) : nullptr;
-    if (!found) return false;
-    game_.Tap(*found);
-    return true;
-}
-
 void LevelPlayer::Shot(const std::string& name) {
     if (!shot_ || shown_.contains(name)) return;
     shown_.insert(name);
@@ -82,13 +65,13 @@ LevelResult LevelPlayer::PlayFromHome() {
     for (double waited = 0; !game_.Find("Btn_Play") && waited < kDialogLimit; waited += 0.5)
         game_.RunFor(0.5);
     Shot("home");
-    if (!TapButton("PanelHome(Clone)", "Btn_Play")) return {};
+    if (!game_.TapButton("PanelHome(Clone)", "Btn_Play")) return {};
     return PlayLevel();
 }
 
 LevelResult LevelPlayer::PlayNext() {
     if (!ReachWinDialog()) return {};
-    if (!TapButton("PanelWin(Clone)", "Btn_Next")) return {};
+    if (!game_.TapButton("PanelWin(Clone)", "Btn_Next")) return {};
     return PlayLevel();
 }
 
@@ -143,11 +126,9 @@ bool LevelPlayer::Act() {
 }
 
 bool LevelPlayer::CloseAdvert() {
-    SceneObject* close = game_.Find("Card/Close");
-    if (!close) return false;
+    if (!game_.AdvertShows()) return false;
     Shot("level" + std::to_string(levelNumber_) + "_advert");
-    game_.Tap(*close);
-    return true;
+    return game_.CloseAdvert();
 }
 
 bool LevelPlayer::FollowGuide() {
@@ -302,7 +283,7 @@ bool LevelPlayer::ReachWinDialog() {
         const bool blocked = game_.Find("PanelWaiting(Clone)") || game_.Find("PanelBaoxiang(Clone)") ||
                              game_.Find("PanelPigWin(Clone)") || game_.Find("PanelCubeUnlock(Clone)");
         if (SceneObject* win = blocked ? nullptr : game_.Find("PanelWin(Clone)")) {
-            SceneObject* next = FindUnder(*win, "Btn_Next");
+            SceneObject* next = GameSession::FindUnder(*win, "Btn_Next");
             if (next && next->ActiveInHierarchy()) {
                 game_.RunFor(1.0);
                 Shot("level" + std::to_string(levelNumber_) + "_win");
@@ -314,13 +295,13 @@ bool LevelPlayer::ReachWinDialog() {
             Shot("level" + std::to_string(levelNumber_) + "_waiting");
         } else if (game_.Find("PanelBaoxiang(Clone)")) {
             Shot("level" + std::to_string(levelNumber_) + "_chest");
-            TapButton("PanelBaoxiang(Clone)", "Btn_Get");
+            game_.TapButton("PanelBaoxiang(Clone)", "Btn_Get");
         } else if (game_.Find("PanelPiggyBank(Clone)")) {
             Shot("level" + std::to_string(levelNumber_) + "_piggy");
-            TapButton("PanelPiggyBank(Clone)", "Btn_Close");
+            game_.TapButton("PanelPiggyBank(Clone)", "Btn_Close");
         } else if (game_.Find("PanelCubeUnlock(Clone)")) {
             Shot("level" + std::to_string(levelNumber_) + "_unlock");
-            TapButton("PanelCubeUnlock(Clone)", "Btn_Close");
+            game_.TapButton("PanelCubeUnlock(Clone)", "Btn_Close");
         } else if (game_.Find("PanelPigWin(Clone)")) {
             // Pictured once it has faded in and the bank has begun to fill.
             if (shot_) game_.RunFor(1.2);
