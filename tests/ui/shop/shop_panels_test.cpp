@@ -41,15 +41,6 @@ protected:
             if (cell->m_Info && cell->m_Info->m_Id == row) return cell;
         return nullptr;
     }
-    // Shows the messages of that name as a count.
-    int* Heard(const std::string& message) {
-        auto count = std::make_shared<int>(0);
-        counts_.push_back(count);
-        DispathMethod::registerEvent(message, [count](const std::any&) { ++*count; });
-        return count.get();
-    }
-
-    std::vector<std::shared_ptr<int>> counts_;
 };
 
 TEST_F(ShopTest, ThePageListsEachShownOfferOnceAsItsKindOfCell) {
