@@ -17,6 +17,7 @@
 #include "tests/support/temp_folder.h"
 #include "ui/dialogs/panel_pause.h"
 #include "ui/loading/panel_loading_level.h"
+#include "ui/pages/menu_bars.h"
 #include "ui/pages/panel_main_scroll_view.h"
 
 namespace velmora {
