@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "engine/graphics/scene_graphics.h"
-#include "engine/physics/physics_module.h"
 #include "gameplay/bars/item_time_second.h"
 #include "gameplay/bars/item_top_bar.h"
 #include "gameplay/field/cell3d.h"
@@ -51,24 +49,13 @@ public:
         return false;
     }
 
-    // The piece that a press at `screen` lifts, as the game picks it: the highest free one hit.
-    static Cell3D* PickAt(Vec2 screen) {
-        Cell3D* best = nullptr;
-        for (const RaycastHit& hit : Physics::RaycastAll(SceneCamera::Main()->ScreenPointToRay(screen))) {
-            SceneObject* object = hit.object.Get();
-            Cell3D* cell = object && object->CompareTag("Cell3D") ? object->GetComponent<Cell3D>() : nullptr;
-            if (!cell || cell->m_state != CellState::Normal) continue;
-            if (!best || cell->GetPosY() > best->GetPosY()) best = cell;
-        }
-        return best;
-    }
     // A screen point at which a press lifts `cell`, near its centre.
     static bool PressPoint(const Cell3D& cell, Vec2& screen) {
         const Vec3 centre = cell.GetTransform().Position();
         for (float dx : {0.0f, 0.25f, -0.25f}) {
             for (float dz : {0.0f, 0.25f, -0.25f}) {
                 screen = FieldHands::OnScreen(centre + Vec3{dx, 0, dz});
-                if (PickAt(screen) == &cell) return true;
+                if (FieldHands::PickAt(screen) == &cell) return true;
             }
         }
         return false;
@@ -87,7 +74,8 @@ public:
             }
             if (!buried) return nullptr;
             const Vec2 at = FieldHands::OnScreen(buried->GetTransform().Position());
-            if (PickAt(at)) Carry(at, FieldHands::OverField(dig % 2 ? 1.5f : -1.5f, Game().Max_z - 1.5f));
+            if (FieldHands::PickAt(at))
+                Carry(at, FieldHands::OverField(dig % 2 ? 1.5f : -1.5f, Game().Max_z - 1.5f));
             game->RunFor(1);
         }
         return nullptr;

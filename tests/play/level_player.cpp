@@ -13,6 +13,7 @@
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/game3d.h"
 #include "gameplay/level/data.h"
+#include "tests/app/field_hands.h"
 #include "ui/guide/panel_guide.h"
 
 namespace velmora {
@@ -145,24 +146,6 @@ bool LevelPlayer::FollowGuide() {
     return true;
 }
 
-Cell3D* LevelPlayer::PickAt(Vec2 screen) const {
-    // The game lifts the highest plain piece under the finger.
-    const Ray ray = SceneCamera::Main()->ScreenPointToRay(screen);
-    Cell3D* best = nullptr;
-    float bestHeight = 0;
-    for (const RaycastHit& hit : Physics::RaycastAll(ray)) {
-        SceneObject* object = hit.object.Get();
-        if (!object || !object->CompareTag("Cell3D")) continue;
-        Cell3D* cell = object->GetComponent<Cell3D>();
-        if (!cell || cell->m_state != CellState::Normal) continue;
-        const float h = cell->GetPosY();
-        if (best && h <= bestHeight) continue;
-        best = cell;
-        bestHeight = h;
-    }
-    return best;
-}
-
 bool LevelPlayer::ReachablePoint(Cell3D& cell, Vec2& screen) const {
     const Vec3 centre = WorldOf(cell);
     constexpr float kStep = 0.25f;
@@ -170,7 +153,7 @@ bool LevelPlayer::ReachablePoint(Cell3D& cell, Vec2& screen) const {
          {Vec2{0, 0}, Vec2{kStep, 0}, Vec2{-kStep, 0}, Vec2{0, kStep}, Vec2{0, -kStep}, Vec2{kStep, kStep},
           Vec2{-kStep, -kStep}, Vec2{kStep, -kStep}, Vec2{-kStep, kStep}}) {
         const Vec2 at = ToScreen(centre + Vec3{offset.x, 0, offset.y});
-        if (PickAt(at) == &cell) {
+        if (FieldHands::PickAt(at) == &cell) {
             screen = at;
             return true;
         }
@@ -239,7 +222,7 @@ bool LevelPlayer::MovePiece() {
     // Dig: move what lies on the highest wanted piece out of the way.
     Cell3D* buried = wanted.front();
     const Vec2 at = ToScreen(WorldOf(*buried));
-    Cell3D* blocker = PickAt(at);
+    Cell3D* blocker = FieldHands::PickAt(at);
     if (!blocker || blocker == buried) return false;
     Carry(at, FreeSpotScreen(*blocker));
     return true;

@@ -51,8 +51,6 @@ private:
     bool CloseAdvert();
     bool FollowGuide();
     bool MovePiece();
-    // The piece the game would lift for a press at `screen`, if any.
-    Cell3D* PickAt(Vec2 screen) const;
     // A screen point at which a press lifts `cell`, if there is one.
     bool ReachablePoint(Cell3D& cell, Vec2& screen) const;
     void Carry(Vec2 from, Vec2 to);
