@@ -180,7 +180,10 @@ std::string YamlScalar(std::string_view text) {
     for (const std::string_view odd : {"\xEF\xBB\xBF", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
         if (text.find(odd) != std::string_view::npos) plain = false;
     }
-    if (plain) return std::string(text);
+    return plain ? std::string(text) : YamlQuoted(text);
+}
+
+std::string YamlQuoted(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);

@@ -31,6 +31,8 @@ std::string CppString(std::string_view text);
 std::string CommentText(std::string_view text);
 // The text as a YAML scalar that reads back exactly: plain when that is safe, double-quoted if not.
 std::string YamlScalar(std::string_view text);
+// The text as a double-quoted YAML scalar that reads back exactly.
+std::string YamlQuoted(std::string_view text);
 
 // 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view text);

@@ -11,6 +11,7 @@
 #include "common/authoring/build/content_builder.h"
 #include "common/authoring/build/content_sources.h"
 #include "common/authoring/build/job_pool.h"
+#include "common/authoring/cell_text.h"
 #include "common/authoring/staged_files.h"
 #include "common/catalogue/resource_item_info.h"
 #include "common/files/digests.h"
@@ -182,16 +183,17 @@ std::string ContentBuilder::ContainerText(const std::string& group) {
         if (kind == "SpriteAtlas") {
             // The container holds the atlas; its sprites are found inside it.
             if (row.source) continue;
-            text += fmt::format("  - {{id: {}, file: {}}}\n", Quoted(row.info.atlas), Quoted(row.file));
+            text +=
+                fmt::format("  - {{id: {}, file: {}}}\n", YamlQuoted(row.info.atlas), YamlQuoted(row.file));
         } else if (kind == "Color") {
             const std::string where = row.source->path.string();
             const DataNode node = DataNode::Parse(ReadFile(row.source->path), where);
             node.AllowOnly({"color"});
             const Color color = node.At("color").AsColor();
-            text += fmt::format("  - {{id: {}, color: [{}, {}, {}, {}]}}\n", Quoted(row.info.id), color.r,
+            text += fmt::format("  - {{id: {}, color: [{}, {}, {}, {}]}}\n", YamlQuoted(row.info.id), color.r,
                                 color.g, color.b, color.a);
         } else {
-            text += fmt::format("  - {{id: {}, file: {}}}\n", Quoted(row.info.id), Quoted(row.file));
+            text += fmt::format("  - {{id: {}, file: {}}}\n", YamlQuoted(row.info.id), YamlQuoted(row.file));
         }
     }
     return text;
@@ -220,8 +222,8 @@ void ContentBuilder::AddGroupSteps() {
             text += fmt::format(
                 "  - {{id: {}, type: {}, AssetBundleName: {}, atlas: {}, ScriptableObjectPath: {}, "
                 "AddressablePath: {}}}\n",
-                Quoted(r.id), Quoted(r.type), Quoted(r.AssetBundleName), Quoted(r.atlas),
-                Quoted(r.ScriptableObjectPath), Quoted(r.AddressablePath));
+                YamlQuoted(r.id), YamlQuoted(r.type), YamlQuoted(r.AssetBundleName), YamlQuoted(r.atlas),
+                YamlQuoted(r.ScriptableObjectPath), YamlQuoted(r.AddressablePath));
         }
         return text;
     });

@@ -46,9 +46,6 @@ struct Step {
     size_t order = 0;  // among all steps of the build
 };
 
-// `text` as a YAML string in double quotes.
-std::string Quoted(std::string_view text);
-
 // A sprite ready to be written or packed.
 struct DrawnSprite {
     Bitmap image;

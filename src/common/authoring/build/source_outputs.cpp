@@ -24,24 +24,11 @@
 
 namespace velmora::authoring {
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        if (c == '\n') {
-            quoted += "\\n";
-            continue;
-        }
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 namespace {
 
 std::string SpriteYaml(const std::string& texture, const std::optional<Vec4>& border,
                        const std::optional<Vec2>& pivot) {
-    std::string text = "texture: " + Quoted(texture) + "\n";
+    std::string text = "texture: " + YamlQuoted(texture) + "\n";
     if (border) text += fmt::format("border: [{}, {}, {}, {}]\n", border->x, border->y, border->z, border->w);
     if (pivot) text += fmt::format("pivot: [{}, {}]\n", pivot->x, pivot->y);
     return text;
@@ -162,7 +149,7 @@ Outputs ContentBuilder::MakeSource(const SourceFile& source) {
             for (int number = 1; std::getline(lines, row); ++number) {
                 if (number == line) {
                     if (!row.starts_with("texture:")) texture->Fail("write the texture on a line of its own");
-                    row = "texture: " + Quoted(file->second);
+                    row = "texture: " + YamlQuoted(file->second);
                 }
                 out += row + "\n";
             }
@@ -234,10 +221,10 @@ Outputs ContentBuilder::MakeAtlas(const std::string& atlas, const std::vector<si
         pieces.push_back({tree_.sources[sprites[i]].name, &images[i]});
     const PackedAtlas packed = PackAtlas(pieces);
     const std::string picture = "SpriteAtlas/" + atlas + ".png";
-    std::string yaml = "texture: " + Quoted(picture) + "\nsprites:\n";
+    std::string yaml = "texture: " + YamlQuoted(picture) + "\nsprites:\n";
     for (size_t i = 0; i < sprites.size(); ++i) {
         const auto& rect = packed.rects[i];
-        yaml += fmt::format("  - {{name: {}, rect: [{}, {}, {}, {}]", Quoted(pieces[i].name), rect[0],
+        yaml += fmt::format("  - {{name: {}, rect: [{}, {}, {}, {}]", YamlQuoted(pieces[i].name), rect[0],
                             rect[1], rect[2], rect[3]);
         if (const DataNode* border = placements[i].Find("border")) {
             const Vec4 b = border->AsVec4();
