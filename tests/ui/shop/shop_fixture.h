@@ -11,6 +11,7 @@
 
 #include "content/clock/network_time.h"
 #include "content/save/local_data.h"
+#include "content/tables/ShopInfo.h"
 #include "core/events/message_dispatcher.h"
 #include "core/layers/layer_control.h"
 #include "core/timing/delay_function.h"
@@ -121,6 +122,30 @@ private:
 
     LocalAdNetwork* ads_ = nullptr;
     std::vector<std::shared_ptr<int>> counts_;
+};
+
+// The panel fixture at a fixed moment an hour after the first launch, with an empty purse.
+class ShopTest : public PanelTest {
+protected:
+    static constexpr int kNow = 1'000'000;
+
+    ShopTest() {
+        *NetworkTime::TimeStart = kNow;
+        LocalData::SetLaunchTime(kNow - 3600);
+        LocalData::SetGold(0);
+    }
+
+    template <class T>
+    static int Live() {
+        return static_cast<int>(World::Current().FindAll<T>().size());
+    }
+    static ShopInfoInfo* Row(int id) { return ShopInfoInfo::GetInfoById(id); }
+    template <class T>
+    static T* CellOf(int row) {
+        for (T* cell : World::Current().FindAll<T>())
+            if (cell->m_Info && cell->m_Info->m_Id == row) return cell;
+        return nullptr;
+    }
 };
 
 }  // namespace velmora
