@@ -32,11 +32,6 @@ Vec3 WorldOf(const Cell3D& cell) {
     return cell.GetTransform().Position();
 }
 
-Vec2 ToScreen(Vec3 world) {
-    const Vec3 at = SceneCamera::Main()->WorldToScreenPoint(world);
-    return {at.x, at.y};
-}
-
 std::vector<int> WantedKinds() {
     std::vector<int> kinds;
     for (const TargetInfo& target : State().m_listTargetNow) {
@@ -137,7 +132,7 @@ bool LevelPlayer::FollowGuide() {
     if (State().IsGuideMove(guide.m_info->m_Id)) {
         Cell3D* cell = guide.m_targetCell.Get();
         if (!cell) return false;
-        Carry(ToScreen(WorldOf(*cell)), HoleScreen());
+        Carry(FieldHands::OnScreen(WorldOf(*cell)), HoleScreen());
         return true;
     }
     SceneObject* button = game_.Find(guide.m_info->target);
@@ -152,7 +147,7 @@ bool LevelPlayer::ReachablePoint(Cell3D& cell, Vec2& screen) const {
     for (const Vec2& offset :
          {Vec2{0, 0}, Vec2{kStep, 0}, Vec2{-kStep, 0}, Vec2{0, kStep}, Vec2{0, -kStep}, Vec2{kStep, kStep},
           Vec2{-kStep, -kStep}, Vec2{kStep, -kStep}, Vec2{-kStep, kStep}}) {
-        const Vec2 at = ToScreen(centre + Vec3{offset.x, 0, offset.y});
+        const Vec2 at = FieldHands::OnScreen(centre + Vec3{offset.x, 0, offset.y});
         if (FieldHands::PickAt(at) == &cell) {
             screen = at;
             return true;
@@ -165,7 +160,7 @@ Vec2 LevelPlayer::HoleScreen() const {
     const Vec3 door = Game3D::i->m_door->GetTransform().Position();
     const Vec3 edge = Game3D::i->m_bottomPlane->GetTransform().Position();
     // Over the hole, a little nearer than the floor's edge, in the middle of the box.
-    return ToScreen({0, 0, std::min(door.z, edge.z - 0.6f)});
+    return FieldHands::OnScreen({0, 0, std::min(door.z, edge.z - 0.6f)});
 }
 
 Vec2 LevelPlayer::FreeSpotScreen(const Cell3D& moved) {
@@ -197,7 +192,7 @@ Vec2 LevelPlayer::FreeSpotScreen(const Cell3D& moved) {
             }
         }
     }
-    return ToScreen(best);
+    return FieldHands::OnScreen(best);
 }
 
 bool LevelPlayer::MovePiece() {
@@ -221,7 +216,7 @@ bool LevelPlayer::MovePiece() {
     }
     // Dig: move what lies on the highest wanted piece out of the way.
     Cell3D* buried = wanted.front();
-    const Vec2 at = ToScreen(WorldOf(*buried));
+    const Vec2 at = FieldHands::OnScreen(WorldOf(*buried));
     Cell3D* blocker = FieldHands::PickAt(at);
     if (!blocker || blocker == buried) return false;
     Carry(at, FreeSpotScreen(*blocker));
