@@ -25,7 +25,7 @@
 #include "ui/guide/panel_guide.h"
 #include "ui/loading/panel_loading.h"
 #include "ui/loading/panel_waiting.h"
-#include "ui/pages/panel_main_scroll_view.h"
+#include "ui/pages/menu_bars.h"
 #include "ui/rewards/chest_panel.h"
 #include "ui/rewards/skin_unlock_panel.h"
 

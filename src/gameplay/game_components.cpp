@@ -15,6 +15,7 @@
 #include "gameplay/level/level_components.h"
 #include "platform/platform_components.h"
 #include "ui/dialogs/dialog_components.h"
+#include "ui/rewards/reward_components.h"
 #include "ui/shop/shop_components.h"
 #include "ui/ui_components.h"
 
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
     RegisterInterfaceComponents();
     RegisterDialogComponents();
     RegisterShopComponents();
+    RegisterRewardComponents();
 }
 
 }  // namespace velmora

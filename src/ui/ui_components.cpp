@@ -1,11 +1,12 @@
 #include "ui/ui_components.h"
 
 #include "core/screen/canvas_width.h"
-#include "engine/scene/type_registry.h"
+#include "engine/scene/fields.h"
 #include "ui/home/panel_home.h"
 #include "ui/loading/panel_loading.h"
 #include "ui/loading/panel_loading_level.h"
 #include "ui/loading/panel_waiting.h"
+#include "ui/pages/menu_bars.h"
 #include "ui/pages/panel_main_scroll_view.h"
 #include "ui/rank/panel_rank.h"
 #include "ui/screen/screen_fit.h"

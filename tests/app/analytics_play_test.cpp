@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/scene/time.h"
-#include "engine/storage/preference_store.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/level/data.h"
 #include "tests/app/field_hands.h"
@@ -106,14 +105,7 @@ TEST(AnalyticsPlayTest, AFirstLaunchWinsLevelOneAndEveryStepIsRecordedInOrder) {
 TEST(AnalyticsPlayTest, ALostLevelAndAShopOfferAreRecordedWithTheirParameters) {
     LogCapture log;
     TempFolder data;
-    {
-        PreferenceStore store;
-        store.Open(data.Path());
-        store.SetInt("LocalKeyLevelIndex", 6);
-        store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-        store.Commit();
-        store.Close();
-    }
+    GameSession::WriteSave(data.Path(), {{"LevelIndex", 6}});
     {
         GameSession game({.dataFolder = data.Path()});
         game.RunFor(2);

@@ -52,9 +52,9 @@ TEST(EnergyPlayTest, EnergySpentBeforeTheGameClosesRefillsWhileItIsClosed) {
     EXPECT_NEAR(due, NetworkTime::Now() + 600, 2) << "one point due in ten minutes";
     for (int replay = 0; replay < 2; ++replay) {
         play.game->RunFor(1.5);
-        ASSERT_TRUE(play.TapButton("ItemTopBar(Clone)", "Btn_Pause"));
+        ASSERT_TRUE(play.game->TapButton("ItemTopBar(Clone)", "Btn_Pause"));
         play.game->RunFor(0.3);
-        ASSERT_TRUE(play.TapButton("PanelPause(Clone)", "Btn_Replay"));
+        ASSERT_TRUE(play.game->TapButton("PanelPause(Clone)", "Btn_Replay"));
         ASSERT_TRUE(play.WaitForOpening());
     }
     EXPECT_EQ(Game().Power(), 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/scene_graphics.h"
+#include "engine/physics/physics_module.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/game3d.h"
 #include "gameplay/level/data.h"
@@ -18,6 +19,17 @@ public:
     static Vec2 OnScreen(Vec3 world) {
         const Vec3 at = SceneCamera::Main()->WorldToScreenPoint(world);
         return {at.x, at.y};
+    }
+    // The piece that a press at `screen` lifts, as the game picks it: the highest free one hit.
+    static Cell3D* PickAt(Vec2 screen) {
+        Cell3D* best = nullptr;
+        for (const RaycastHit& hit : Physics::RaycastAll(SceneCamera::Main()->ScreenPointToRay(screen))) {
+            SceneObject* object = hit.object.Get();
+            Cell3D* cell = object && object->CompareTag("Cell3D") ? object->GetComponent<Cell3D>() : nullptr;
+            if (!cell || cell->m_state != CellState::Normal) continue;
+            if (!best || cell->GetPosY() > best->GetPosY()) best = cell;
+        }
+        return best;
     }
     // The screen point over a field point at height 0.
     static Vec2 OverField(float x, float z) { return OnScreen({x, 0, z}); }

@@ -10,6 +10,7 @@
 #include "app/launch_script.h"
 #include "engine/host/input_module.h"
 #include "engine/host/standard_modules.h"
+#include "engine/storage/preference_store.h"
 #include "engine/ui/rect_layout.h"
 #include "platform/platform_components.h"
 #include "tests/support/temp_folder.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-SceneObject* FindIn(SceneObject& object, std::string_view path) {
+SceneObject* FindPath(SceneObject& object, std::string_view path) {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
     if (object.ActiveInHierarchy() && object.Name() == first) {
@@ -27,12 +28,21 @@ SceneObject* FindIn(SceneObject& object, std::string_view path) {
         if (SceneObject* found = object.Find(path.substr(slash + 1))) return found;
     }
     for (SceneObject* child : object.Children()) {
-        if (SceneObject* found = FindIn(*child, path)) return found;
+        if (SceneObject* found = FindPath(*child, path)) return found;
     }
     return nullptr;
 }
 
 }  // namespace
+
+void GameSession::WriteSave(const std::filesystem::path& folder, const SaveValues& values) {
+    PreferenceStore store;
+    store.Open(folder);
+    store.SetInt("LocalKeyisLaucherEntryLevel", 0);
+    for (const auto& [name, value] : values) store.SetInt("LocalKey" + name, value);
+    store.Commit();
+    store.Close();
+}
 
 GameSession::GameSession(Settings settings) {
     if (settings.dataFolder.empty()) {
@@ -95,9 +105,35 @@ void GameSession::RunFor(double seconds) {
 
 SceneObject* GameSession::Find(std::string_view nameOrPath) const {
     for (SceneObject* root : engine_->GetWorld().Roots()) {
-        if (SceneObject* found = FindIn(*root, nameOrPath)) return found;
+        if (SceneObject* found = FindPath(*root, nameOrPath)) return found;
     }
     return nullptr;
+}
+
+SceneObject* GameSession::FindUnder(SceneObject& root, std::string_view name) {
+    if (!root.ActiveInHierarchy()) return nullptr;
+    if (root.Name() == name) return &root;
+    for (SceneObject* child : root.Children()) {
+        if (SceneObject* found = FindUnder(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+SceneObject* GameSession::FindIn(std::string_view panel, std::string_view name) const {
+    SceneObject* root = Find(panel);
+    return root ? FindUnder(*root, name) : nullptr;
+}
+
+bool GameSession::TapButton(std::string_view panel, std::string_view name) {
+    SceneObject* found = FindIn(panel, name);
+    if (found) Tap(*found);
+    return found != nullptr;
+}
+
+bool GameSession::CloseAdvert() {
+    SceneObject* close = Find("Card/Close");
+    if (close) Tap(*close);
+    return close != nullptr;
 }
 
 Vec2 GameSession::ScreenPosition(const SceneObject& element) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace velmora {
 
 class Renderer;
 class TempFolder;
+
+// Save-store values by property name ("Gold", "LevelIndex"), written under the game's own keys.
+using SaveValues = std::map<std::string, int>;
 
 // The whole game, started headless on a manual clock with the built content and its own data folder
 // (or a given one, to start again on a kept save), with the main scene loaded. Time passes only when
@@ -36,6 +40,10 @@ public:
         std::function<void(double)> timeFrame;
     };
 
+    // Writes `values` into the save in `folder`, with the first launch's direct entry into level 1
+    // turned off, so that a game started there opens its main menu unless `values` say otherwise.
+    static void WriteSave(const std::filesystem::path& folder, const SaveValues& values);
+
     explicit GameSession(Settings settings);
     GameSession() : GameSession(Settings{}) {}
     ~GameSession();
@@ -52,6 +60,10 @@ public:
 
     // The first active object of that name, or "/"-separated path from one, anywhere in the scene.
     SceneObject* Find(std::string_view nameOrPath) const;
+    // The first active descendant of `root` (or `root` itself) named `name`.
+    static SceneObject* FindUnder(SceneObject& root, std::string_view name);
+    // The active element `name` inside the open object `panel` (a name or a path), or null.
+    SceneObject* FindIn(std::string_view panel, std::string_view name) const;
     // The first live T in the scene.
     template <class T>
     T* Component() const {
@@ -67,6 +79,12 @@ public:
     void Release(Vec2 at);
     void Tap(Vec2 at);
     void Tap(const SceneObject& element) { Tap(ScreenPosition(element)); }
+    // Taps the element `name` of the open object `panel`; false when either is missing.
+    bool TapButton(std::string_view panel, std::string_view name);
+    // Whether a full-screen advertisement card covers the game.
+    bool AdvertShows() const { return Find("AdCard") != nullptr; }
+    // Taps the close button of the advertisement card, as a person does; false when none shows.
+    bool CloseAdvert();
     // Presses at `from`, moves to `to` in `frames` even steps, and releases there.
     void Drag(Vec2 from, Vec2 to, int frames = 12);
     // Types the letters and spaces of `text` (one key a frame), then Return when `enter`.

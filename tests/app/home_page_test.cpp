@@ -6,7 +6,6 @@
 #include "content/save/local_data.h"
 #include "core/events/message_dispatcher.h"
 #include "engine/animation/animation.h"
-#include "engine/storage/preference_store.h"
 #include "tests/app/game_session.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -20,16 +19,10 @@ namespace {
 class HomePageTest : public testing::Test {
 protected:
     void Start(int level, int chestStars = 0, int power = 30) {
-        PreferenceStore store;
-        store.Open(data.Path());
-        store.SetInt("LocalKeyLevelIndex", level);
-        store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-        store.SetInt("LocalKeyStarChestBoxStar", chestStars);
-        store.SetInt("LocalKeypower", power);
+        SaveValues values = {{"LevelIndex", level}, {"StarChestBoxStar", chestStars}, {"power", power}};
         // Below the top an energy point is on its way.
-        if (power < 30) store.SetInt("LocalKeypowerTime", 2'000'000'000);
-        store.Commit();
-        store.Close();
+        if (power < 30) values.emplace("powerTime", 2'000'000'000);
+        GameSession::WriteSave(data.Path(), values);
         game = std::make_unique<GameSession>(GameSession::Settings{.dataFolder = data.Path()});
         game->RunFor(1);
     }

@@ -10,7 +10,6 @@
 #include "content/save/local_data.h"
 #include "core/events/message_dispatcher.h"
 #include "core/screen/canvas_width.h"
-#include "engine/storage/preference_store.h"
 #include "engine/ui/widgets.h"
 #include "gameplay/level/data.h"
 #include "tests/app/game_session.h"
@@ -18,6 +17,7 @@
 #include "tests/support/temp_folder.h"
 #include "ui/dialogs/panel_pause.h"
 #include "ui/loading/panel_loading_level.h"
+#include "ui/pages/menu_bars.h"
 #include "ui/pages/panel_main_scroll_view.h"
 
 namespace velmora {
@@ -26,13 +26,7 @@ namespace {
 class MainPagesTest : public testing::Test {
 protected:
     void SetUp() override {
-        PreferenceStore store;
-        store.Open(data.Path());
-        store.SetInt("LocalKeyLevelIndex", 3);
-        store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-        store.SetInt("LocalKeypower", 5);
-        store.Commit();
-        store.Close();
+        GameSession::WriteSave(data.Path(), {{"LevelIndex", 3}, {"power", 5}});
         game = std::make_unique<GameSession>(GameSession::Settings{.dataFolder = data.Path()});
         game->RunFor(1);
         ASSERT_NE(MainPageMoveTarget::Strip(), nullptr);

@@ -29,7 +29,7 @@ void ExpectNoOffer(const GameSession& game, const char* road) {
 
 TEST(OffersPlayTest, EveryRoadThatAsksForAnOfferFindsItsPointClosed) {
     LogCapture log;
-    SavedGame play(6, {{"LocalKeyProp1", 0}});
+    SavedGame play(6, {{"Prop1", 0}});
     GameSession& game = *play.game;
     game.RunFor(1);
     ASSERT_NE(game.Component<PanelHome>(), nullptr);
@@ -38,7 +38,8 @@ TEST(OffersPlayTest, EveryRoadThatAsksForAnOfferFindsItsPointClosed) {
     ASSERT_TRUE(play.PlayFromHome());
     ASSERT_NE(game.Find("BtnTips"), nullptr);
     game.Tap(*game.Find("BtnTips"));
-    ASSERT_TRUE(play.TapButton("PanelPurchaseItems(Clone)", "Btn_Close")) << "no hints: the offer to buy";
+    ASSERT_TRUE(play.game->TapButton("PanelPurchaseItems(Clone)", "Btn_Close"))
+        << "no hints: the offer to buy";
     game.RunFor(1);
     ExpectNoOffer(game, "buy dialog closed");
 
@@ -46,10 +47,10 @@ TEST(OffersPlayTest, EveryRoadThatAsksForAnOfferFindsItsPointClosed) {
     ASSERT_NE(game.Component<PanelFail>(), nullptr);
     ExpectNoOffer(game, "level failed");
 
-    ASSERT_TRUE(play.TapButton("PanelFail(Clone)", "Btn_GoldContinue")) << "too little gold: the shop";
+    ASSERT_TRUE(play.game->TapButton("PanelFail(Clone)", "Btn_GoldContinue")) << "too little gold: the shop";
     game.RunFor(0.5);
     ASSERT_NE(game.Component<PanelShop>(), nullptr);
-    ASSERT_TRUE(play.TapButton("PanelShop(Clone)", "Btn_Close"));
+    ASSERT_TRUE(play.game->TapButton("PanelShop(Clone)", "Btn_Close"));
     game.RunFor(1);
     EXPECT_EQ(game.Component<PanelShop>(), nullptr);
     ExpectNoOffer(game, "shop closed");

@@ -115,7 +115,7 @@ TEST(PropsPlayTest, OnTheLevelThatOpensItTheTutorialAsksForThePropAndItsUseIsFre
 
 TEST(PropsPlayTest, LaterTheStockedPropsAreSpentAndAnEmptyStockOffersToBuyMore) {
     LogCapture log;
-    SavedGame play(6, {{"LocalKeyProp1", 1}, {"LocalKeyProp2", 1}, {"LocalKeyProp3", 1}});
+    SavedGame play(6, {{"Prop1", 1}, {"Prop2", 1}, {"Prop3", 1}});
     ASSERT_TRUE(play.PlayFromHome());
     ASSERT_FALSE(PanelGuide::Ins);
 
@@ -138,7 +138,7 @@ TEST(PropsPlayTest, LaterTheStockedPropsAreSpentAndAnEmptyStockOffersToBuyMore) 
         ASSERT_NE(buy, nullptr) << prop;
         EXPECT_EQ(static_cast<int>(buy->m_type), prop - 1);
         EXPECT_EQ(Uses(prop), 1) << "nothing was used";
-        ASSERT_TRUE(play.TapButton("PanelPurchaseItems(Clone)", "Btn_Close"));
+        ASSERT_TRUE(play.game->TapButton("PanelPurchaseItems(Clone)", "Btn_Close"));
         play.game->RunFor(1);
         EXPECT_EQ(play.game->Component<PanelPurchaseItems>(), nullptr);
     }

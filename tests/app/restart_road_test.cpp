@@ -62,7 +62,7 @@ TEST_F(RestartRoadTest, EverythingWonTakenAndSwitchedIsThereAfterARestart) {
     ASSERT_TRUE(ShopLists(3));
     for (ItemShopcoins* cell : Game().GetWorld().FindAll<ItemShopcoins>(false)) {
         if (cell->m_Info && cell->m_Info->m_Id == 3) {
-            Game().Tap(*LevelPlayer::FindUnder(cell->Object(), "Btn_Get"));
+            Game().Tap(*GameSession::FindUnder(cell->Object(), "Btn_Get"));
             break;
         }
     }

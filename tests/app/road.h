@@ -4,13 +4,11 @@
 
 #include <chrono>
 #include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "engine/storage/preference_store.h"
 #include "gameplay/level/data.h"
 #include "tests/app/game_session.h"
 #include "tests/play/level_player.h"
@@ -24,20 +22,12 @@ namespace velmora {
 // on the same folder), and a player who reads the screen and acts only by tapping and dragging.
 class Road : public testing::Test {
 protected:
-    // Save-store values by property name, written as the game's own keys.
-    using Save = std::map<std::string, int>;
-
-    // Starts the game on the save (the menu opens unless the save says otherwise) and lets it settle.
-    // A game already running ends first, so that the save lands on what it left.
-    void Start(const Save& save, GameSession::Settings settings = {}) {
+    // Starts the game on a save of `values` (the menu opens unless they say otherwise) and lets it
+    // settle. A game already running ends first, so that the save lands on what it left.
+    void Start(const SaveValues& values, GameSession::Settings settings = {}) {
         player_.reset();
         game_.reset();
-        PreferenceStore store;
-        store.Open(data_.Path());
-        store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-        for (const auto& [name, value] : save) store.SetInt("LocalKey" + name, value);
-        store.Commit();
-        store.Close();
+        GameSession::WriteSave(data_.Path(), values);
         StartOnFolder(settings);
     }
     // A first launch: nothing is saved yet.
@@ -61,16 +51,12 @@ protected:
     SceneObject* Open(std::string_view name) const { return game_->Find(name); }
     // The active element `name` inside the open object `panel`; the road stops when it is missing.
     SceneObject& Element(std::string_view panel, std::string_view name) const {
-        SceneObject* root = game_->Find(panel);
-        SceneObject* found = root ? LevelPlayer::FindUnder(*root, name) : nullptr;
+        SceneObject* found = game_->FindIn(panel, name);
         if (!found) throw std::runtime_error("no " + std::string(name) + " on " + std::string(panel));
         return *found;
     }
     // Whether the open object `panel` shows the active element `name`.
-    bool Shows(std::string_view panel, std::string_view name) const {
-        SceneObject* root = game_->Find(panel);
-        return root && LevelPlayer::FindUnder(*root, name);
-    }
+    bool Shows(std::string_view panel, std::string_view name) const { return game_->FindIn(panel, name); }
     // Taps `button` of `panel`, then lets `after` seconds pass.
     void Press(std::string_view panel, std::string_view button, double after = 0.5) {
         game_->Tap(Element(panel, button));
@@ -111,19 +97,16 @@ protected:
                                     std::chrono::system_clock::now().time_since_epoch())
                                     .count());
     }
-    // A full-screen advertisement card covers the game.
-    bool AdvertShows() const { return game_->Find("AdCard") != nullptr; }
+    bool AdvertShows() const { return game_->AdvertShows(); }
     // The rewarded video on screen, watched for `seconds` and closed.
     void WatchVideo(double seconds = 3.5) {
         if (!AdvertShows()) throw std::runtime_error("no video shows");
         game_->RunFor(seconds);
-        game_->Tap(*game_->Find("Card/Close"));
-        game_->RunFor(0.5);
+        CloseAdvert();
     }
-    // Closes the interstitial card on screen.
+    // Closes the advertisement card on screen.
     void CloseAdvert() {
-        if (!AdvertShows()) throw std::runtime_error("no advertisement shows");
-        game_->Tap(*game_->Find("Card/Close"));
+        if (!game_->CloseAdvert()) throw std::runtime_error("no advertisement shows");
         game_->RunFor(0.5);
     }
     // From the home page, the level started by the play button and played to its end.

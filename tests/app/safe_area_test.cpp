@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/storage/preference_store.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
 #include "tests/app/game_session.h"
@@ -77,12 +76,7 @@ TEST(SafeAreaTest, TheLevelsTopBarStaysBelowTheNotch) {
 TEST(SafeAreaTest, TheMenuBarStaysBelowTheNotchAndTheShopTitleBelowTheBar) {
     LogCapture log;
     TempFolder data;
-    PreferenceStore store;
-    store.Open(data.Path());
-    store.SetInt("LocalKeyLevelIndex", 6);
-    store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-    store.Commit();
-    store.Close();
+    GameSession::WriteSave(data.Path(), {{"LevelIndex", 6}});
     GameSession game(Notched(data));
     game.RunFor(1);
     const Reach bar = ReachOf(game, "ItemHomeTopBar(Clone)");

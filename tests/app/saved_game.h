@@ -1,13 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "engine/graphics/scene_graphics.h"
-#include "engine/physics/physics_module.h"
-#include "engine/storage/preference_store.h"
 #include "gameplay/bars/item_time_second.h"
 #include "gameplay/bars/item_top_bar.h"
 #include "gameplay/field/cell3d.h"
@@ -15,34 +9,22 @@
 #include "gameplay/level/data.h"
 #include "tests/app/field_hands.h"
 #include "tests/app/game_session.h"
-#include "tests/play/level_player.h"
 #include "tests/support/temp_folder.h"
 #include "ui/guide/panel_guide.h"
 
 namespace velmora {
-
-// Stored values that a save starts with, by their preference keys.
-using SaveValues = std::vector<std::pair<std::string, int>>;
-
-// Writes a save that opens the main menu on `level`, with `values` on top.
-inline void WriteSave(const std::filesystem::path& folder, int level, const SaveValues& values = {}) {
-    PreferenceStore store;
-    store.Open(folder);
-    store.SetInt("LocalKeyLevelIndex", level);
-    store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-    for (const auto& [key, value] : values) store.SetInt(key, value);
-    store.Commit();
-    store.Close();
-}
 
 // The whole game on a save of its own, played through pointer events: the level is started from the
 // home page, pieces are found where a press lifts them and carried into the hole, and buttons are
 // tapped where they are shown.
 class SavedGame {
 public:
-    // A first launch when `level` is 0, else a save on `level`.
-    explicit SavedGame(int level, const SaveValues& values = {}, GameSession::Settings settings = {}) {
-        if (level > 0) WriteSave(data.Path(), level, values);
+    // A first launch when `level` is 0, else a save on `level` with `values` on top.
+    explicit SavedGame(int level, SaveValues values = {}, GameSession::Settings settings = {}) {
+        if (level > 0) {
+            values.emplace("LevelIndex", level);
+            GameSession::WriteSave(data.Path(), values);
+        }
         settings.dataFolder = data.Path();
         game = std::make_unique<GameSession>(settings);
     }
@@ -53,12 +35,12 @@ public:
     // Play on the home page, then until the level is open for play (its tutorial step shown).
     bool PlayFromHome() {
         game->RunFor(1);
-        if (!TapButton("PanelHome(Clone)", "Btn_Play")) return false;
+        if (!game->TapButton("PanelHome(Clone)", "Btn_Play")) return false;
         return WaitForOpening();
     }
     bool WaitForOpening() {
         for (double waited = 0; waited < 10; waited += 0.25) {
-            CloseAdvert();
+            game->CloseAdvert();
             if (Game().gameState == GameState::game && Game().isHelp &&
                 !game->Find("PanelLoadingLevel(Clone)"))
                 return true;
@@ -67,40 +49,13 @@ public:
         return false;
     }
 
-    SceneObject* Button(std::string_view panel, std::string_view button) const {
-        SceneObject* root = game->Find(panel);
-        return root ? LevelPlayer::FindUnder(*root, button) : nullptr;
-    }
-    bool TapButton(std::string_view panel, std::string_view button) {
-        SceneObject* found = Button(panel, button);
-        if (found) game->Tap(*found);
-        return found != nullptr;
-    }
-    // Closes a full-screen advert card, as a person does; false when none shows.
-    bool CloseAdvert() {
-        SceneObject* close = game->Find("Card/Close");
-        if (close) game->Tap(*close);
-        return close != nullptr;
-    }
-
-    // The piece that a press at `screen` lifts, as the game picks it: the highest free one hit.
-    static Cell3D* PickAt(Vec2 screen) {
-        Cell3D* best = nullptr;
-        for (const RaycastHit& hit : Physics::RaycastAll(SceneCamera::Main()->ScreenPointToRay(screen))) {
-            SceneObject* object = hit.object.Get();
-            Cell3D* cell = object && object->CompareTag("Cell3D") ? object->GetComponent<Cell3D>() : nullptr;
-            if (!cell || cell->m_state != CellState::Normal) continue;
-            if (!best || cell->GetPosY() > best->GetPosY()) best = cell;
-        }
-        return best;
-    }
     // A screen point at which a press lifts `cell`, near its centre.
     static bool PressPoint(const Cell3D& cell, Vec2& screen) {
         const Vec3 centre = cell.GetTransform().Position();
         for (float dx : {0.0f, 0.25f, -0.25f}) {
             for (float dz : {0.0f, 0.25f, -0.25f}) {
                 screen = FieldHands::OnScreen(centre + Vec3{dx, 0, dz});
-                if (PickAt(screen) == &cell) return true;
+                if (FieldHands::PickAt(screen) == &cell) return true;
             }
         }
         return false;
@@ -119,7 +74,8 @@ public:
             }
             if (!buried) return nullptr;
             const Vec2 at = FieldHands::OnScreen(buried->GetTransform().Position());
-            if (PickAt(at)) Carry(at, FieldHands::OverField(dig % 2 ? 1.5f : -1.5f, Game().Max_z - 1.5f));
+            if (FieldHands::PickAt(at))
+                Carry(at, FieldHands::OverField(dig % 2 ? 1.5f : -1.5f, Game().Max_z - 1.5f));
             game->RunFor(1);
         }
         return nullptr;

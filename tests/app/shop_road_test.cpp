@@ -29,7 +29,7 @@ protected:
     SceneObject& GetButton(const PanelShop& shop) {
         for (T* cell : Game().GetWorld().template FindAll<T>(false)) {
             if (cell->Object().IsChildOf(shop.Object())) {
-                if (SceneObject* get = LevelPlayer::FindUnder(cell->Object(), "Btn_Get")) return *get;
+                if (SceneObject* get = GameSession::FindUnder(cell->Object(), "Btn_Get")) return *get;
             }
         }
         throw std::runtime_error("no such cell in that shop");
@@ -74,13 +74,13 @@ TEST_F(ShopRoadTest, EnergyAndPropsAreToppedUpByGoldVideoOrAShopOffer) {
     SceneObject* second = nullptr;
     for (ItemShopcoins* cell : Game().GetWorld().FindAll<ItemShopcoins>(false)) {
         if (cell->Object().IsChildOf(window->Object()) && cell->m_Info && cell->m_Info->m_Id == 2)
-            second = LevelPlayer::FindUnder(cell->Object(), "Btn_Get");
+            second = GameSession::FindUnder(cell->Object(), "Btn_Get");
     }
     ASSERT_NE(second, nullptr);
     Tap(*second);
     EXPECT_EQ(State().Gold(), 6000);
     EXPECT_EQ(Toast(), "Purchase successful!");
-    Tap(*LevelPlayer::FindUnder(window->Object(), "Btn_Close"));
+    Tap(*GameSession::FindUnder(window->Object(), "Btn_Close"));
     EXPECT_EQ(Shop(true), nullptr);
     ASSERT_NE(Open(kLife), nullptr) << "the top-up stayed under the shop";
     Press(kLife, "Btn_Gold");
@@ -131,7 +131,7 @@ TEST_F(ShopRoadTest, ALimitedOfferTakenInOneShopIsRefusedInTheOtherThatStillShow
     Tap(GetButton<ItemShoplimitedGift>(*window));
     const int gold = State().Gold();
     EXPECT_EQ(gold, 5100);
-    Tap(*LevelPlayer::FindUnder(window->Object(), "Btn_Close"));
+    Tap(*GameSession::FindUnder(window->Object(), "Btn_Close"));
     Press(kLife, "Btn_Close");
 
     // The shop page still lists it, as it was built before; its button grants nothing now.

@@ -25,23 +25,23 @@ void RunOut(SavedGame& play) {
 
 // Watches the revive video to its end and closes it.
 void WatchVideo(SavedGame& play) {
-    ASSERT_TRUE(play.TapButton("PanelFail(Clone)", "Btn_AdContinue"));
+    ASSERT_TRUE(play.game->TapButton("PanelFail(Clone)", "Btn_AdContinue"));
     play.game->RunFor(0.5);
     EXPECT_EQ(Time::TimeScale(), 0) << "the video holds the game";
     play.game->RunFor(3.5);
-    ASSERT_TRUE(play.CloseAdvert());
+    ASSERT_TRUE(play.game->CloseAdvert());
     play.game->RunFor(0.5);
 }
 
 TEST(TimeUpPlayTest, EitherReviveGivesBackHalfTheLevelTimeAndPlayGoesOn) {
     LogCapture log;
-    SavedGame play(6, {{"LocalKeyGold", 1000}});
+    SavedGame play(6, {{"Gold", 1000}});
     ASSERT_TRUE(play.PlayFromHome());
     GameSession& game = *play.game;
     const float half = static_cast<float>(Game().CurrLevel->m_time / 2);
 
     RunOut(play);
-    ASSERT_TRUE(play.TapButton("PanelFail(Clone)", "Btn_GoldContinue"));
+    ASSERT_TRUE(play.game->TapButton("PanelFail(Clone)", "Btn_GoldContinue"));
     EXPECT_EQ(Game().Gold(), 0) << "exactly enough gold";
     EXPECT_EQ(Game().gameState, GameState::game);
     // The stopped timer restarts from half the level time, and its first step falls at once.
@@ -100,11 +100,11 @@ TEST(TimeUpPlayTest, ALevelLeftInItsLastSecondOpensNoFailDialogOverTheMenu) {
     // The last step falls a second after this one. Home comes a few frames before it, so that the
     // step falls while the way home runs (the advert that Home brings holds game time until closed,
     // and the top bar with its timer goes a few frames after that).
-    ASSERT_TRUE(play.TapButton("ItemTopBar(Clone)", "Btn_Pause"));
+    ASSERT_TRUE(play.game->TapButton("ItemTopBar(Clone)", "Btn_Pause"));
     game.Step(55);
-    ASSERT_TRUE(play.TapButton("PanelPause(Clone)", "Btn_Home"));
+    ASSERT_TRUE(play.game->TapButton("PanelPause(Clone)", "Btn_Home"));
     for (int i = 0; i < 10; ++i) {
-        play.CloseAdvert();
+        play.game->CloseAdvert();
         game.RunFor(0.5);
     }
     EXPECT_EQ(game.Component<PanelFail>(), nullptr);

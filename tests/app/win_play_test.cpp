@@ -32,7 +32,7 @@ TEST(WinPlayTest, APieceThatWinsUnderThePauseDialogClosesIt) {
     Cell3D* last = UpToTheLastPiece(play);
     ASSERT_NE(last, nullptr);
     FieldHands(*play.game).Flick(*last);
-    ASSERT_TRUE(play.TapButton("ItemTopBar(Clone)", "Btn_Pause"));
+    ASSERT_TRUE(play.game->TapButton("ItemTopBar(Clone)", "Btn_Pause"));
     ASSERT_NE(play.game->Component<PanelPause>(), nullptr);
     ASSERT_EQ(Game().gameState, GameState::game) << "the pause opened while the piece was in flight";
     play.game->RunFor(1);
@@ -45,7 +45,7 @@ TEST(WinPlayTest, APieceThatWinsUnderThePauseDialogClosesIt) {
 // the win dialog's buttons stay blocked until the chest has been opened.
 TEST(WinPlayTest, AWinThatCompletesTheLevelChestKeepsItsButtonsBlockedUntilTheChestOpens) {
     LogCapture log;
-    SavedGame play(1, {{"LocalKeyLevelChestBoxIndex", 4}});
+    SavedGame play(1, {{"LevelChestBoxIndex", 4}});
     ASSERT_TRUE(play.PlayFromHome());
     Cell3D* last = UpToTheLastPiece(play);
     ASSERT_NE(last, nullptr);
@@ -55,7 +55,7 @@ TEST(WinPlayTest, AWinThatCompletesTheLevelChestKeepsItsButtonsBlockedUntilTheCh
     const int hints = Game().Prop1();
     play.game->RunFor(2.3);
     ASSERT_NE(play.game->Component<PanelWin>(), nullptr);
-    ASSERT_TRUE(play.TapButton("PanelWin(Clone)", "Btn_Next"));
+    ASSERT_TRUE(play.game->TapButton("PanelWin(Clone)", "Btn_Next"));
     play.game->RunFor(0.5);
     EXPECT_EQ(Game().gameState, GameState::win) << "Next was blocked";
     play.game->RunFor(1);
@@ -63,11 +63,11 @@ TEST(WinPlayTest, AWinThatCompletesTheLevelChestKeepsItsButtonsBlockedUntilTheCh
     // Its button answers once the blocker has gone.
     for (double waited = 0; play.game->Find("PanelWaiting(Clone)") && waited < 5; waited += 0.25)
         play.game->RunFor(0.25);
-    ASSERT_TRUE(play.TapButton("PanelBaoxiang(Clone)", "Btn_Get"));
+    ASSERT_TRUE(play.game->TapButton("PanelBaoxiang(Clone)", "Btn_Get"));
     play.game->RunFor(2);
     EXPECT_EQ(Game().Gold(), gold + 100);
     EXPECT_EQ(Game().Prop1(), hints + 1);
-    ASSERT_TRUE(play.TapButton("PanelWin(Clone)", "Btn_Next"));
+    ASSERT_TRUE(play.game->TapButton("PanelWin(Clone)", "Btn_Next"));
     EXPECT_TRUE(play.WaitForOpening()) << "then Next plays level 2";
     EXPECT_EQ(Game().LevelIndex(), 2);
 }

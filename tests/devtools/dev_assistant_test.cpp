@@ -37,15 +37,7 @@ class DevAssistantTest : public testing::Test {
 protected:
     // A first launch plays level 1; a later one opens the menu.
     void Start(bool inLevel) {
-        if (!inLevel) {
-            PreferenceStore store;
-            store.Open(data.Path());
-            store.SetInt("LocalKeyLevelIndex", 7);
-            store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-            store.SetInt("LocalKeypower", 5);
-            store.Commit();
-            store.Close();
-        }
+        if (!inLevel) GameSession::WriteSave(data.Path(), {{"LevelIndex", 7}, {"power", 5}});
         game = std::make_unique<GameSession>(GameSession::Settings{.dataFolder = data.Path(), .debug = true});
         game->RunFor(3);
         panel = game->Component<DevAssistantGUI>();

@@ -13,6 +13,7 @@
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/game3d.h"
 #include "gameplay/level/data.h"
+#include "tests/app/field_hands.h"
 #include "ui/guide/panel_guide.h"
 
 namespace velmora {
@@ -29,11 +30,6 @@ Data& State() {
 
 Vec3 WorldOf(const Cell3D& cell) {
     return cell.GetTransform().Position();
-}
-
-Vec2 ToScreen(Vec3 world) {
-    const Vec3 at = SceneCamera::Main()->WorldToScreenPoint(world);
-    return {at.x, at.y};
 }
 
 std::vector<int> WantedKinds() {
@@ -55,23 +51,6 @@ std::vector<int> WantedKinds() {
 LevelPlayer::LevelPlayer(GameSession& game, unsigned seed, std::function<void(const std::string&)> shot)
     : game_(game), random_(seed), shot_(std::move(shot)) {}
 
-SceneObject* LevelPlayer::FindUnder(SceneObject& root, std::string_view name) {
-    if (!root.ActiveInHierarchy()) return nullptr;
-    if (root.Name() == name) return &root;
-    for (SceneObject* child : root.Children()) {
-        if (SceneObject* found = FindUnder(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-bool LevelPlayer::TapButton(std::string_view panel, std::string_view button) {
-    SceneObject* root = game_.Find(panel);
-    SceneObject* found = root ? FindUnder(*root, button) : nullptr;
-    if (!found) return false;
-    game_.Tap(*found);
-    return true;
-}
-
 void LevelPlayer::Shot(const std::string& name) {
     if (!shot_ || shown_.contains(name)) return;
     shown_.insert(name);
@@ -82,13 +61,13 @@ LevelResult LevelPlayer::PlayFromHome() {
     for (double waited = 0; !game_.Find("Btn_Play") && waited < kDialogLimit; waited += 0.5)
         game_.RunFor(0.5);
     Shot("home");
-    if (!TapButton("PanelHome(Clone)", "Btn_Play")) return {};
+    if (!game_.TapButton("PanelHome(Clone)", "Btn_Play")) return {};
     return PlayLevel();
 }
 
 LevelResult LevelPlayer::PlayNext() {
     if (!ReachWinDialog()) return {};
-    if (!TapButton("PanelWin(Clone)", "Btn_Next")) return {};
+    if (!game_.TapButton("PanelWin(Clone)", "Btn_Next")) return {};
     return PlayLevel();
 }
 
@@ -143,11 +122,9 @@ bool LevelPlayer::Act() {
 }
 
 bool LevelPlayer::CloseAdvert() {
-    SceneObject* close = game_.Find("Card/Close");
-    if (!close) return false;
+    if (!game_.AdvertShows()) return false;
     Shot("level" + std::to_string(levelNumber_) + "_advert");
-    game_.Tap(*close);
-    return true;
+    return game_.CloseAdvert();
 }
 
 bool LevelPlayer::FollowGuide() {
@@ -155,7 +132,7 @@ bool LevelPlayer::FollowGuide() {
     if (State().IsGuideMove(guide.m_info->m_Id)) {
         Cell3D* cell = guide.m_targetCell.Get();
         if (!cell) return false;
-        Carry(ToScreen(WorldOf(*cell)), HoleScreen());
+        Carry(FieldHands::OnScreen(WorldOf(*cell)), HoleScreen());
         return true;
     }
     SceneObject* button = game_.Find(guide.m_info->target);
@@ -164,32 +141,14 @@ bool LevelPlayer::FollowGuide() {
     return true;
 }
 
-Cell3D* LevelPlayer::PickAt(Vec2 screen) const {
-    // The game lifts the highest plain piece under the finger.
-    const Ray ray = SceneCamera::Main()->ScreenPointToRay(screen);
-    Cell3D* best = nullptr;
-    float bestHeight = 0;
-    for (const RaycastHit& hit : Physics::RaycastAll(ray)) {
-        SceneObject* object = hit.object.Get();
-        if (!object || !object->CompareTag("Cell3D")) continue;
-        Cell3D* cell = object->GetComponent<Cell3D>();
-        if (!cell || cell->m_state != CellState::Normal) continue;
-        const float h = cell->GetPosY();
-        if (best && h <= bestHeight) continue;
-        best = cell;
-        bestHeight = h;
-    }
-    return best;
-}
-
 bool LevelPlayer::ReachablePoint(Cell3D& cell, Vec2& screen) const {
     const Vec3 centre = WorldOf(cell);
     constexpr float kStep = 0.25f;
     for (const Vec2& offset :
          {Vec2{0, 0}, Vec2{kStep, 0}, Vec2{-kStep, 0}, Vec2{0, kStep}, Vec2{0, -kStep}, Vec2{kStep, kStep},
           Vec2{-kStep, -kStep}, Vec2{kStep, -kStep}, Vec2{-kStep, kStep}}) {
-        const Vec2 at = ToScreen(centre + Vec3{offset.x, 0, offset.y});
-        if (PickAt(at) == &cell) {
+        const Vec2 at = FieldHands::OnScreen(centre + Vec3{offset.x, 0, offset.y});
+        if (FieldHands::PickAt(at) == &cell) {
             screen = at;
             return true;
         }
@@ -201,7 +160,7 @@ Vec2 LevelPlayer::HoleScreen() const {
     const Vec3 door = Game3D::i->m_door->GetTransform().Position();
     const Vec3 edge = Game3D::i->m_bottomPlane->GetTransform().Position();
     // Over the hole, a little nearer than the floor's edge, in the middle of the box.
-    return ToScreen({0, 0, std::min(door.z, edge.z - 0.6f)});
+    return FieldHands::OnScreen({0, 0, std::min(door.z, edge.z - 0.6f)});
 }
 
 Vec2 LevelPlayer::FreeSpotScreen(const Cell3D& moved) {
@@ -233,7 +192,7 @@ Vec2 LevelPlayer::FreeSpotScreen(const Cell3D& moved) {
             }
         }
     }
-    return ToScreen(best);
+    return FieldHands::OnScreen(best);
 }
 
 bool LevelPlayer::MovePiece() {
@@ -257,8 +216,8 @@ bool LevelPlayer::MovePiece() {
     }
     // Dig: move what lies on the highest wanted piece out of the way.
     Cell3D* buried = wanted.front();
-    const Vec2 at = ToScreen(WorldOf(*buried));
-    Cell3D* blocker = PickAt(at);
+    const Vec2 at = FieldHands::OnScreen(WorldOf(*buried));
+    Cell3D* blocker = FieldHands::PickAt(at);
     if (!blocker || blocker == buried) return false;
     Carry(at, FreeSpotScreen(*blocker));
     return true;
@@ -302,7 +261,7 @@ bool LevelPlayer::ReachWinDialog() {
         const bool blocked = game_.Find("PanelWaiting(Clone)") || game_.Find("PanelBaoxiang(Clone)") ||
                              game_.Find("PanelPigWin(Clone)") || game_.Find("PanelCubeUnlock(Clone)");
         if (SceneObject* win = blocked ? nullptr : game_.Find("PanelWin(Clone)")) {
-            SceneObject* next = FindUnder(*win, "Btn_Next");
+            SceneObject* next = GameSession::FindUnder(*win, "Btn_Next");
             if (next && next->ActiveInHierarchy()) {
                 game_.RunFor(1.0);
                 Shot("level" + std::to_string(levelNumber_) + "_win");
@@ -314,13 +273,13 @@ bool LevelPlayer::ReachWinDialog() {
             Shot("level" + std::to_string(levelNumber_) + "_waiting");
         } else if (game_.Find("PanelBaoxiang(Clone)")) {
             Shot("level" + std::to_string(levelNumber_) + "_chest");
-            TapButton("PanelBaoxiang(Clone)", "Btn_Get");
+            game_.TapButton("PanelBaoxiang(Clone)", "Btn_Get");
         } else if (game_.Find("PanelPiggyBank(Clone)")) {
             Shot("level" + std::to_string(levelNumber_) + "_piggy");
-            TapButton("PanelPiggyBank(Clone)", "Btn_Close");
+            game_.TapButton("PanelPiggyBank(Clone)", "Btn_Close");
         } else if (game_.Find("PanelCubeUnlock(Clone)")) {
             Shot("level" + std::to_string(levelNumber_) + "_unlock");
-            TapButton("PanelCubeUnlock(Clone)", "Btn_Close");
+            game_.TapButton("PanelCubeUnlock(Clone)", "Btn_Close");
         } else if (game_.Find("PanelPigWin(Clone)")) {
             // Pictured once it has faded in and the bank has begun to fill.
             if (shot_) game_.RunFor(1.2);

@@ -35,11 +35,8 @@ public:
     LevelResult PlayFromHome();
     // After a won level: through the reward panels and Next, then the next level to its end.
     LevelResult PlayNext();
-
-    // The first active descendant of `root` (or `root` itself) named `name`.
-    static SceneObject* FindUnder(SceneObject& root, std::string_view name);
     // Taps the button `button` of the open object `panel`; false when either is missing.
-    bool TapButton(std::string_view panel, std::string_view button);
+    bool TapButton(std::string_view panel, std::string_view button) { return game_.TapButton(panel, button); }
 
     // The level now starting, played to its end.
     LevelResult PlayLevel();
@@ -54,8 +51,6 @@ private:
     bool CloseAdvert();
     bool FollowGuide();
     bool MovePiece();
-    // The piece the game would lift for a press at `screen`, if any.
-    Cell3D* PickAt(Vec2 screen) const;
     // A screen point at which a press lifts `cell`, if there is one.
     bool ReachablePoint(Cell3D& cell, Vec2& screen) const;
     void Carry(Vec2 from, Vec2 to);

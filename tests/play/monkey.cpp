@@ -22,6 +22,7 @@
 #include "gameplay/level/data.h"
 #include "platform/ads/local_ad_network.h"
 #include "platform/platform_module.h"
+#include "tests/app/field_hands.h"
 #include "tests/play/holdings.h"
 #include "tests/play/level_player.h"
 #include "ui/guide/panel_guide.h"
@@ -53,11 +54,6 @@ bool Under(const SceneObject* hit, const SceneObject& root) {
         if (hit == &root) return true;
     }
     return false;
-}
-
-Vec2 ToScreen(Vec3 world) {
-    const Vec3 at = SceneCamera::Main()->WorldToScreenPoint(world);
-    return {at.x, at.y};
 }
 
 }  // namespace
@@ -213,9 +209,9 @@ void Monkey::DragOnField() {
     if (inLevel) {
         const Cell3D* cell =
             data->m_cells[static_cast<size_t>(Pick(static_cast<int>(data->m_cells.size())))].Get();
-        if (cell) from = ToScreen(cell->GetTransform().Position());
+        if (cell) from = FieldHands::OnScreen(cell->GetTransform().Position());
         if (Pick(3) != 0 && Game3D::i->m_door.Get())
-            to = ToScreen({0, 0, Game3D::i->m_door->GetTransform().Position().z});
+            to = FieldHands::OnScreen({0, 0, Game3D::i->m_door->GetTransform().Position().z});
     }
     action_ = "a drag";
     if (Pick(4) == 0) {
@@ -316,7 +312,7 @@ std::string Monkey::Describe() const {
             const Vec3 at = cell->GetTransform().Position();
             text += " in state " + std::to_string(static_cast<int>(cell->m_state)) + " at " +
                     std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z);
-            const Vec2 screen = ToScreen(at);
+            const Vec2 screen = FieldHands::OnScreen(at);
             text += " seen at " + std::to_string(screen.x) + "," + std::to_string(screen.y);
             if (auto* ui = game_->GetEngine().Module<UiModule>()) {
                 const SceneObject* hit = ui->Raycast(screen);
@@ -355,8 +351,8 @@ bool Monkey::DragGuidedPiece() {
     const Cell3D* cell = guide->m_targetCell.Get();
     if (!cell || cell->m_state != CellState::Normal) return false;
     // As the finger of the tutorial shows: from the piece straight into the hole.
-    const Vec2 from = ToScreen(cell->GetTransform().Position());
-    const Vec2 to = ToScreen({0, 0, Game3D::i->m_door->GetTransform().Position().z});
+    const Vec2 from = FieldHands::OnScreen(cell->GetTransform().Position());
+    const Vec2 to = FieldHands::OnScreen({0, 0, Game3D::i->m_door->GetTransform().Position().z});
     game_->Drag(from, to, 12);
     game_->RunFor(1);
     return true;

@@ -21,7 +21,6 @@
 #include "core/timing/delay_function.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
-#include "engine/storage/preference_store.h"
 #include "engine/window/window.h"
 #include "tests/app/game_session.h"
 #include "tests/play/level_player.h"
@@ -58,20 +57,15 @@ bool ParseLevels(const std::string& text, int& first, int& last) {
 // player without hints (a press on the hint button offers to buy some), with stars, a ready star
 // chest, gold in the piggy bank and energy short of full, so that every home widget opens something.
 void WriteSave(const std::filesystem::path& folder, int level, int levels, bool forScreens) {
-    PreferenceStore store;
-    store.Open(folder);
+    SaveValues values = {{"LevelIndex", level}, {"power", forScreens ? 3 : std::max(5, levels + 1)}};
     if (forScreens) {
-        store.SetInt("LocalKeyProp1", 0);
-        store.SetInt("LocalKeyTotalStar", 140);
-        store.SetInt("LocalKeyStarChestBoxStar", 400);
-        store.SetInt("LocalKeyPigGold", 900);
-        store.SetInt("LocalKeypowerTime", static_cast<int>(std::time(nullptr)) + 600);
+        values.insert({{"Prop1", 0},
+                       {"TotalStar", 140},
+                       {"StarChestBoxStar", 400},
+                       {"PigGold", 900},
+                       {"powerTime", static_cast<int>(std::time(nullptr)) + 600}});
     }
-    store.SetInt("LocalKeyLevelIndex", level);
-    store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-    store.SetInt("LocalKeypower", forScreens ? 3 : std::max(5, levels + 1));
-    store.Commit();
-    store.Close();
+    GameSession::WriteSave(folder, values);
 }
 
 GameSession::Settings SessionSettings(Size size, const std::filesystem::path& data, Renderer* renderer) {

@@ -164,6 +164,21 @@ std::string CommentText(std::string_view text) {
     return out;
 }
 
+std::string TrailingComment(std::string_view text) {
+    const std::string comment = CommentText(text);
+    return comment.empty() ? "" : "  // " + comment;
+}
+
+void RequireIdentifier(std::string_view text, std::string_view what) {
+    if (!IsIdentifier(text)) {
+        throw std::invalid_argument(fmt::format("{} \"{}\" is not a C++ identifier", what, text));
+    }
+}
+
+void AppendLines(std::vector<std::string>& lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+}
+
 std::string YamlScalar(std::string_view text) {
     static constexpr std::string_view kIndicators = "-?:,[]{}#&*!|>'\"%@`";
     bool plain = true;
@@ -180,7 +195,10 @@ std::string YamlScalar(std::string_view text) {
     for (const std::string_view odd : {"\xEF\xBB\xBF", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
         if (text.find(odd) != std::string_view::npos) plain = false;
     }
-    if (plain) return std::string(text);
+    return plain ? std::string(text) : YamlQuoted(text);
+}
+
+std::string YamlQuoted(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);

@@ -29,8 +29,16 @@ bool IsIdentifier(std::string_view text);
 std::string CppString(std::string_view text);
 // The text made safe to stand at the end of a line comment: on one line, and not continued.
 std::string CommentText(std::string_view text);
+// "  // " and the text made safe, to end a generated line; "" when nothing of the text is left.
+std::string TrailingComment(std::string_view text);
+// Throws std::invalid_argument, naming the text as `what`, unless it is a C++ identifier.
+void RequireIdentifier(std::string_view text, std::string_view what);
+// Adds `more` to the end of `lines`.
+void AppendLines(std::vector<std::string>& lines, const std::vector<std::string>& more);
 // The text as a YAML scalar that reads back exactly: plain when that is safe, double-quoted if not.
 std::string YamlScalar(std::string_view text);
+// The text as a double-quoted YAML scalar that reads back exactly.
+std::string YamlQuoted(std::string_view text);
 
 // 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view text);

@@ -23,24 +23,9 @@ constexpr const char* kDispatcherHeader = "core/events/message_dispatcher.h";
 
 using Commonfun::Lines;
 
-void Append(Lines& lines, const Lines& more) {
-    lines.insert(lines.end(), more.begin(), more.end());
-}
-
 [[noreturn]] void Fail(size_t row, size_t column, std::string_view problem) {
     throw std::invalid_argument(
         fmt::format("row {}, column {}: {}", row + 1, authoring::ColumnName(column), problem));
-}
-
-void RequireIdentifier(const std::string& name, std::string_view what) {
-    if (!authoring::IsIdentifier(name)) {
-        throw std::invalid_argument(fmt::format("{} \"{}\" is not a C++ identifier", what, name));
-    }
-}
-
-std::string Comment(const std::string& text) {
-    const std::string comment = authoring::CommentText(text);
-    return comment.empty() ? "" : "  // " + comment;
 }
 
 std::string FloatLiteral(float value) {
@@ -140,7 +125,7 @@ std::string IndexGroupName(const std::string& path) {
     } else {
         for (size_t i = 1; i < folders.size(); ++i) group += folders[i];
     }
-    RequireIdentifier(group, "The group name");
+    authoring::RequireIdentifier(group, "The group name");
     return group;
 }
 
@@ -198,11 +183,11 @@ Lines WriteLocalData(const SheetCells& data) {
         const std::string parameter =
             kind->components > 0 || kind->lower == "string" ? "const " + cpp + "& value" : cpp + " value";
         lines.push_back(fmt::format("    static {} {}() {{ return {}({}, {}); }}{}", cpp, name, kind->get,
-                                    key, DefaultValue(*kind, row[2], r), Comment(row[3])));
+                                    key, DefaultValue(*kind, row[2], r), authoring::TrailingComment(row[3])));
         lines.push_back(
             fmt::format("    static void Set{}({}) {{ {}({}, value); }}", name, parameter, kind->set, key));
     }
-    Append(lines, {"};", "", "}  // namespace velmora"});
+    authoring::AppendLines(lines, {"};", "", "}  // namespace velmora"});
     return lines;
 }
 
@@ -233,7 +218,7 @@ Lines WirthLoadAddressables1() {
 
 Lines WirthLoadAddressables2(const std::string& resourceclass, const std::string& name,
                              std::vector<std::string>& fun) {
-    RequireIdentifier(resourceclass, "The container class");
+    authoring::RequireIdentifier(resourceclass, "The container class");
     const std::string group = authoring::IndexGroupName(name);
     const std::string address = authoring::CppString("AbIndex/" + group + ".asset");
     Lines lines = {
@@ -271,12 +256,12 @@ Lines WriteLoadAddressablesEnd(const std::vector<std::string>& fun) {
         fmt::format("    static constexpr std::array<void (*)(), {}> kGroupLoaders = {{", fun.size()),
     };
     for (const std::string& call : fun) lines.push_back("        &" + call.substr(0, call.find('(')) + ",");
-    Append(lines, {"    };", "};", "", "}  // namespace velmora"});
+    authoring::AppendLines(lines, {"    };", "};", "", "}  // namespace velmora"});
     return lines;
 }
 
 Lines WritePanelHeader(const std::string& name, const PanelParts& parts) {
-    RequireIdentifier(name, "The panel name");
+    authoring::RequireIdentifier(name, "The panel name");
     Lines lines = {
         "// Made by velmora-author as the start of a panel: complete it by hand.",
         "#pragma once",
@@ -294,27 +279,28 @@ Lines WritePanelHeader(const std::string& name, const PanelParts& parts) {
         "public:",
     };
     if (parts.main) {
-        Append(lines, {"    static inline Ref<" + name + "> i;  // the live instance",
-                       "    static Ref<" + name + "> Create(Transform* parent);", "    void SetInit();", ""});
+        authoring::AppendLines(
+            lines, {"    static inline Ref<" + name + "> i;  // the live instance",
+                    "    static Ref<" + name + "> Create(Transform* parent);", "    void SetInit();", ""});
     }
     if (parts.event) {
-        Append(lines, {"    static constexpr std::string_view EventGroup = " +
-                           authoring::CppString(name + "EventGroup") + ";  // 消息组",
-                       "    static constexpr std::string_view EventXxx = " +
-                           authoring::CppString(name + "EventXxx") + ";  // 消息",
-                       "    void RegistEvent() override;  // 注册消息",
-                       "    void RemoveEvent() override;  // 移除消息", ""});
+        authoring::AppendLines(lines, {"    static constexpr std::string_view EventGroup = " +
+                                           authoring::CppString(name + "EventGroup") + ";  // 消息组",
+                                       "    static constexpr std::string_view EventXxx = " +
+                                           authoring::CppString(name + "EventXxx") + ";  // 消息",
+                                       "    void RegistEvent() override;  // 注册消息",
+                                       "    void RemoveEvent() override;  // 移除消息", ""});
     }
-    if (parts.button) Append(lines, {"    void Btn_Close();  // 关闭", ""});
-    if (parts.removal) Append(lines, {"    static void DestroyInstance();  // 销毁实例", ""});
-    if (parts.event) Append(lines, {"private:", "    void OnEventXxx(const std::any& obj);"});
+    if (parts.button) authoring::AppendLines(lines, {"    void Btn_Close();  // 关闭", ""});
+    if (parts.removal) authoring::AppendLines(lines, {"    static void DestroyInstance();  // 销毁实例", ""});
+    if (parts.event) authoring::AppendLines(lines, {"private:", "    void OnEventXxx(const std::any& obj);"});
     while (lines.back().empty()) lines.pop_back();
-    Append(lines, {"};", "", "}  // namespace velmora"});
+    authoring::AppendLines(lines, {"};", "", "}  // namespace velmora"});
     return lines;
 }
 
 Lines CSPathOne(const std::string& name) {
-    RequireIdentifier(name, "The panel name");
+    authoring::RequireIdentifier(name, "The panel name");
     Lines lines = PanelIncludes(name);
     lines.push_back("");
     return lines;
@@ -325,12 +311,12 @@ namespace {
 Lines PanelSource(const std::string& name, const Lines& includes, const Lines& body) {
     Lines lines = CSPathOne(name);
     if (!includes.empty()) {
-        Append(lines, includes);
+        authoring::AppendLines(lines, includes);
         lines.push_back("");
     }
-    Append(lines, {"namespace velmora {", ""});
-    Append(lines, body);
-    Append(lines, {"", "}  // namespace velmora"});
+    authoring::AppendLines(lines, {"namespace velmora {", ""});
+    authoring::AppendLines(lines, body);
+    authoring::AppendLines(lines, {"", "}  // namespace velmora"});
     return lines;
 }
 
@@ -392,16 +378,16 @@ Lines WriteDeleteInstance(const std::string& name) {
 }
 
 Lines CreateScript1(const std::string& name) {
-    RequireIdentifier(name, "The panel name");
-    RequireIdentifier(name + "Create", "The component name");
+    authoring::RequireIdentifier(name, "The panel name");
+    authoring::RequireIdentifier(name + "Create", "The component name");
     Lines lines = {"// Made by velmora-author: a component that creates " + name + " under itself.",
                    "#pragma once", ""};
-    Append(lines, PanelIncludes(name));
-    Append(lines, {"#include \"engine/scene/component.h\"", "", "namespace velmora {", "",
-                   "class " + name + "Create : public Component {",
-                   "public:", "    void OnFirstFrame() override {  // 实例化",
-                   "        " + name + "::Create(&GetTransform())->SetInit();", "    }", "};", "",
-                   "}  // namespace velmora"});
+    authoring::AppendLines(lines, PanelIncludes(name));
+    authoring::AppendLines(lines, {"#include \"engine/scene/component.h\"", "", "namespace velmora {", "",
+                                   "class " + name + "Create : public Component {",
+                                   "public:", "    void OnFirstFrame() override {  // 实例化",
+                                   "        " + name + "::Create(&GetTransform())->SetInit();", "    }", "};",
+                                   "", "}  // namespace velmora"});
     return lines;
 }
 

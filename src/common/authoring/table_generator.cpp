@@ -66,20 +66,10 @@ Commonfun::Lines VectorListLines(const std::string& a, const std::string& key, c
     return lines;
 }
 
-void Append(Commonfun::Lines& lines, const Commonfun::Lines& more) {
-    lines.insert(lines.end(), more.begin(), more.end());
-}
-
 const char* const kReservedMembers[] = {
     "TableName",  "Fields", "Clone",   "ListDic", "isReslove",  "GetInfoById", "GetInfoBySheetId",
     "GetAllInfo", "GetDic", "Reslove", "Dic",     "SheetTable", "rows_",
 };
-
-void RequireIdentifier(std::string_view text, std::string_view what) {
-    if (!authoring::IsIdentifier(text)) {
-        throw std::invalid_argument(fmt::format("{} \"{}\" is not a C++ identifier", what, text));
-    }
-}
 
 // The lookups themselves live in `SheetTable`; the row class only names its asset.
 Commonfun::Lines WriteFun(const SheetCells&, const std::string& name, int) {
@@ -88,11 +78,6 @@ Commonfun::Lines WriteFun(const SheetCells&, const std::string& name, int) {
         "    // ListDic and isReslove come from SheetTable.",
         "    static constexpr std::string_view TableName = " + authoring::CppString(name) + ";",
     };
-}
-
-std::string Comment(const std::string& description) {
-    const std::string text = authoring::CommentText(description);
-    return text.empty() ? "" : "  // " + text;
 }
 
 }  // namespace
@@ -135,8 +120,8 @@ WorkbookCells EngineExcelToListMui(const std::string& file) {
 
 Lines WriteCSScript(const SheetCells& data, const std::string& name, int tableCount,
                     const std::string& membersHeader) {
-    RequireIdentifier(name, "The table name");
-    RequireIdentifier(name + "Info", "The row class");
+    authoring::RequireIdentifier(name, "The table name");
+    authoring::RequireIdentifier(name + "Info", "The row class");
     if (membersHeader.find_first_of("\"\\\r\n<>") != std::string::npos) {
         throw std::invalid_argument(fmt::format("\"{}\" cannot be included", membersHeader));
     }
@@ -170,7 +155,7 @@ Lines WriteCSScript(const SheetCells& data, const std::string& name, int tableCo
         "#include \"engine/base/math.h\"",
     };
     if (!membersHeader.empty()) lines.push_back("#include \"" + membersHeader + "\"");
-    Append(lines, {"", "namespace velmora {", "", "// One row of the " + name + " table."});
+    authoring::AppendLines(lines, {"", "namespace velmora {", "", "// One row of the " + name + " table."});
     lines.push_back("struct " + row + " : SheetTable<" + row + ">" +
                     (membersHeader.empty() ? "" : ", " + row + "Members") + " {");
     for (size_t c = 0; c < columns; ++c) {
@@ -178,10 +163,11 @@ Lines WriteCSScript(const SheetCells& data, const std::string& name, int tableCo
         const std::string init = type == "bool"                     ? " = false"
                                  : type == "int" || type == "float" ? " = 0"
                                                                     : "{}";
-        lines.push_back("    " + type + " " + data[1][c] + init + ";" + Comment(data[0][c]));
+        lines.push_back("    " + type + " " + data[1][c] + init + ";" +
+                        authoring::TrailingComment(data[0][c]));
     }
     lines.push_back("");
-    Append(lines, WriteFun(data, name, tableCount));
+    authoring::AppendLines(lines, WriteFun(data, name, tableCount));
     lines.push_back("");
     lines.push_back("    // The columns that the data asset carries.");
     lines.push_back("    static constexpr auto Fields() {");
@@ -191,19 +177,21 @@ Lines WriteCSScript(const SheetCells& data, const std::string& name, int tableCo
         lines.push_back("            SheetField{" + authoring::CppString(data[1][c]) + ", &" + row +
                         "::" + data[1][c] + "},");
     }
-    Append(lines, {"        };", "    }", ""});
+    authoring::AppendLines(lines, {"        };", "    }", ""});
     lines.push_back(
         "    // A new row holding every column of `info`; fields of the hand-written part start afresh.");
     lines.push_back("    static " + row + " Clone(const " + row + "& info) {");
     lines.push_back("        " + row + " copy;");
     for (size_t c = 0; c < columns; ++c) {
-        lines.push_back("        copy." + data[1][c] + " = info." + data[1][c] + ";" + Comment(data[0][c]));
+        lines.push_back("        copy." + data[1][c] + " = info." + data[1][c] + ";" +
+                        authoring::TrailingComment(data[0][c]));
     }
-    Append(lines, {"        return copy;", "    }", "};", ""});
-    Append(lines, {"// One sheet of the table.", "struct List" + row + " {",
-                   "    std::vector<" + row + "> list;", "};", ""});
-    Append(lines, {"// The table's data asset: its sheets in order.", "struct " + name + " {",
-                   "    std::vector<List" + row + "> table;", "};", "", "}  // namespace velmora"});
+    authoring::AppendLines(lines, {"        return copy;", "    }", "};", ""});
+    authoring::AppendLines(lines, {"// One sheet of the table.", "struct List" + row + " {",
+                                   "    std::vector<" + row + "> list;", "};", ""});
+    authoring::AppendLines(lines,
+                           {"// The table's data asset: its sheets in order.", "struct " + name + " {",
+                            "    std::vector<List" + row + "> table;", "};", "", "}  // namespace velmora"});
     return lines;
 }
 
@@ -233,7 +221,7 @@ Lines ResloveDataMul(const WorkbookCells& data) {
     Lines lines;
     for (const SheetCells& sheet : data) {
         lines.push_back("  - list:");
-        Append(lines, ResloveData(sheet, keys, types));
+        authoring::AppendLines(lines, ResloveData(sheet, keys, types));
     }
     return lines;
 }
@@ -241,7 +229,7 @@ Lines ResloveDataMul(const WorkbookCells& data) {
 Lines ResloveData(const SheetCells& data, const std::vector<std::string>& keys,
                   const std::vector<std::string>& type) {
     Lines lines;
-    for (size_t r = 3; r < data.size(); ++r) Append(lines, LineToList(keys, type, data[r]));
+    for (size_t r = 3; r < data.size(); ++r) authoring::AppendLines(lines, LineToList(keys, type, data[r]));
     return lines;
 }
 
@@ -270,15 +258,15 @@ Lines LineToList(const std::vector<std::string>& key, const std::vector<std::str
         } else if (t == "List<bool>") {
             lines.push_back(resloveboolList(a, k, v));
         } else if (t == "List<float>") {
-            Append(lines, resloveFloatList(a, k, v));
+            authoring::AppendLines(lines, resloveFloatList(a, k, v));
         } else if (t == "List<string>") {
-            Append(lines, resloveStringList(a, k, v));
+            authoring::AppendLines(lines, resloveStringList(a, k, v));
         } else if (t == "List<Vector2>") {
-            Append(lines, resloveListVector2(a, k, v));
+            authoring::AppendLines(lines, resloveListVector2(a, k, v));
         } else if (t == "List<Vector3>") {
-            Append(lines, resloveListVector3(a, k, v));
+            authoring::AppendLines(lines, resloveListVector3(a, k, v));
         } else if (t == "List<Vector4>") {
-            Append(lines, resloveListVector4(a, k, v));
+            authoring::AppendLines(lines, resloveListVector4(a, k, v));
         }
     }
     return lines;

@@ -41,6 +41,16 @@ float RubberDelta(float overStretch, float viewSize) {
            (overStretch < 0 ? -1.0f : 1.0f);
 }
 
+// Places the rectangle of `object` and every rectangle above it, from the top down, since each is placed in
+// its parent's.
+void PlaceWithAncestors(SceneObject& object) {
+    std::vector<RectLayout*> chain;
+    for (SceneObject* at = &object; at; at = at->Parent()) {
+        if (auto* layout = at->GetComponent<RectLayout>()) chain.push_back(layout);
+    }
+    for (auto layout = chain.rbegin(); layout != chain.rend(); ++layout) (*layout)->Apply();
+}
+
 }  // namespace
 
 bool GroupsAllowInteraction(const SceneObject& object) {
@@ -203,6 +213,15 @@ Vec2 ScrollView::PointerInView(Vec2 screenPoint) const {
     return view ? view->ScreenToLocal(screenPoint) : screenPoint;
 }
 
+void ScrollView::PlaceByFields() {
+    RectLayout* moved = content.Get();
+    if (!moved) return;
+    PlaceWithAncestors(moved->Object());
+    if (RectLayout* view = viewport.Get(); view && !moved->Object().IsChildOf(view->Object())) {
+        PlaceWithAncestors(view->Object());
+    }
+}
+
 void ScrollView::MoveContentTo(Vec2 anchored) {
     RectLayout* moved = content.Get();
     if (!moved) return;
@@ -251,6 +270,7 @@ void ScrollView::OnLateUpdate() {
     if (!moved) return;
     const float dt = UnscaledDelta();
     if (dt <= 0) return;
+    PlaceByFields();
     Vec2 position = moved->anchoredPosition;
     if (dragging_) {
         if (inertia) {
@@ -298,6 +318,7 @@ Vec2 ScrollView::NormalizedPosition() const {
 void ScrollView::SetNormalizedPosition(Vec2 position) {
     RectLayout* moved = content.Get();
     if (!moved) return;
+    PlaceByFields();
     const Rect view = ViewBounds(), bounds = ContentBounds();
     Vec2 anchored = moved->anchoredPosition;
     for (int axis = 0; axis < 2; ++axis) {

@@ -161,6 +161,10 @@ private:
     // The move that brings the content, shifted by `delta`, back within the edges.
     Vec2 OutOfBounds(Vec2 delta) const;
     Vec2 PointerInView(Vec2 screenPoint) const;
+    // Places the content and the viewport where their fields put them now. A size or position changed
+    // after this frame's layout pass would otherwise read as content past an edge, and the spring's
+    // pull would carry the content on once the layout caught up.
+    void PlaceByFields();
     void MoveContentTo(Vec2 anchored);
 
     bool dragging_ = false;

@@ -17,4 +17,9 @@ constexpr int AddClamped(int a, int64_t b) {
     return ClampToInt(int64_t{a} + b);
 }
 
+// The change from `from` to `to`, held within an int for the reports.
+constexpr int AmountChange(int from, int to) {
+    return ClampToInt(int64_t{to} - from);
+}
+
 }  // namespace velmora

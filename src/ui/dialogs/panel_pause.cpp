@@ -145,7 +145,7 @@ void PanelPause::Btn_Close() {
     Close();
 }
 
-// ---- the time-up offer ----
+// --- the time-up offer ---
 
 void PanelTimeIsUp::Describe(TypeBuilder<PanelTimeIsUp>& type) {
     type.Handler("Btn_Continue", &PanelTimeIsUp::Btn_Continue)

@@ -34,7 +34,7 @@ void MoveBarsUnder(const Ref<SceneObject>& slot) {
 
 }  // namespace
 
-// ---- the multiplier strip ----
+// --- the multiplier strip ---
 
 void ItemPointVedio::Describe(TypeBuilder<ItemPointVedio>& type) {
     type.Field("_listPer", &ItemPointVedio::_listPer)
@@ -88,7 +88,7 @@ void ItemPointVedio::ShowBeishu() {
     Commonfun::SetLabel(txtBeishu, "x" + std::to_string(m_beishu));
 }
 
-// ---- the win dialog ----
+// --- the win dialog ---
 
 void PanelWin::Describe(TypeBuilder<PanelWin>& type) {
     type.Field("m_bar", &PanelWin::m_bar)

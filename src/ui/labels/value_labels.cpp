@@ -25,7 +25,7 @@ const Data& State() {
 
 }  // namespace
 
-// ---- pulses ----
+// --- pulses ---
 
 template <class Self>
 void ItemUpdataPulse<Self>::Pulse() {
@@ -49,7 +49,7 @@ template class ItemUpdataPulse<ItemUpdataDiamondHL>;
 template class ItemUpdataPulse<ItemUpdataGoldHL>;
 template class ItemUpdataPulse<ItemUpdataStarHL>;
 
-// ---- prop stocks ----
+// --- prop stocks ---
 
 template <class Self>
 std::string ItemUpdataPropCount<Self>::Text(const std::any&) {
@@ -67,7 +67,7 @@ template class ItemUpdataPropCount<ItemUpdataProp1>;
 template class ItemUpdataPropCount<ItemUpdataProp2>;
 template class ItemUpdataPropCount<ItemUpdataProp3>;
 
-// ---- texts and bars ----
+// --- texts and bars ---
 
 std::string ItemUpdataDiamond::Text(const std::any&) {
     return State().DiamondDes();
@@ -152,7 +152,7 @@ std::string ItemUpdataTotalStar::Text(const std::any&) {
     return State().TotalStarDes();
 }
 
-// ---- the offer time ----
+// --- the offer time ---
 
 void ItemUpdataGiftTime::Describe(TypeBuilder<ItemUpdataGiftTime>& type) {
     type.Field("m_txtTime", &ItemUpdataGiftTime::m_txtTime)
@@ -189,7 +189,7 @@ void ItemUpdataGiftTime::OnDestroyed() {
     if (listening_) DispathMethod::removeEvent(std::string(Updata), {this, &ItemUpdataGiftTime::OnUIUpdata});
 }
 
-// ---- registration ----
+// --- registration ---
 
 namespace {
 

@@ -74,7 +74,7 @@ public:
     static std::string Text(const std::any&);
 };
 
-// ---- the members ----
+// --- the members ---
 
 struct ItemUpdataDiamond : ItemUpdataText<ItemUpdataDiamond> {
     static constexpr std::string_view Updata = "ItemUpdataDiamondUpdata";

@@ -36,12 +36,7 @@ void PanelShop::SetInit(ShopType type) {
     m_hasPay = false;
     const bool window = type == ShopType::Game;
     if (window) {
-        if (RectLayout* view = m_SVSize.Get()) {
-            view->sizeDelta = {1080, -300};
-            // The list follows the taller view at once: left where it was until the next layout pass,
-            // its top would lie inside the view, and the scroll view's spring would fling it to its end.
-            if (auto* list = m_parent ? m_parent->GetComponent<RectLayout>() : nullptr) list->Apply();
-        }
+        if (RectLayout* view = m_SVSize.Get()) view->sizeDelta = {1080, -300};
         if (RectLayout* title = m_title.Get()) title->anchoredPosition.y += 200;
         if (AdmobManager* ads = AdmobManager::Instance.Get()) ads->HideBanner();
     }

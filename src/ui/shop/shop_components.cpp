@@ -1,10 +1,6 @@
 #include "ui/shop/shop_components.h"
 
 #include "engine/scene/fields.h"
-#include "ui/rewards/chest_panel.h"
-#include "ui/rewards/pig_win_panel.h"
-#include "ui/rewards/piggy_bank_panel.h"
-#include "ui/rewards/skin_unlock_panel.h"
 #include "ui/shop/panel_life.h"
 #include "ui/shop/panel_purchase_items.h"
 #include "ui/shop/panel_shop.h"
@@ -22,12 +18,6 @@ void RegisterShopComponents() {
     RegisterComponent<Panellife>("Panellife");
     RegisterComponent<ItemElement>("ItemElement");
     RegisterComponent<PanelSpecialPackages>("PanelSpecialPackages");
-    RegisterComponent<ItemMat>("ItemMat");
-    RegisterComponent<PanelBaoxiang>("PanelBaoxiang");
-    RegisterComponent<PanelPigWin>("PanelPigWin");
-    RegisterComponent<PanelPiggyBank>("PanelPiggyBank");
-    RegisterComponent<UIRoller>("UIRoller");
-    RegisterComponent<PanelCubeUnlock>("PanelCubeUnlock");
 }
 
 }  // namespace velmora

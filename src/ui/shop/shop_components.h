@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-// Registers the component types of the shop, top-up, reward, piggy-bank and skin panels by name.
+// Registers the component types of the shop, its cells and the top-up and offer panels by name.
 void RegisterShopComponents();
 
 }  // namespace velmora

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/render/renderer.h"
-#include "engine/storage/preference_store.h"
 #include "engine/window/window.h"
 #include "tests/app/game_session.h"
 #include "tests/support/log_capture.h"
@@ -30,13 +29,7 @@ protected:
         window.Open({.size = {size.width, size.height}});
         renderer = std::make_unique<Renderer>(RendererOptions{.size = {size.width, size.height}});
         // A returning player: past the first level, with a few stars.
-        PreferenceStore store;
-        store.Open(data.Path());
-        store.SetInt("LocalKeyLevelIndex", 6);
-        store.SetInt("LocalKeyTotalStar", 140);
-        store.SetInt("LocalKeyisLaucherEntryLevel", 0);
-        store.Commit();
-        store.Close();
+        GameSession::WriteSave(data.Path(), {{"LevelIndex", 6}, {"TotalStar", 140}});
         GameSession::Settings settings{.width = size.width,
                                        .height = size.height,
                                        .dataFolder = data.Path(),

@@ -220,6 +220,16 @@ TEST_F(ScrollTest, SpringsBackPastTheEdgesAndRoundTripsNormalisedPositions) {
     EXPECT_FLOAT_EQ(ContentTop(), 600) << "a disabled scroll view does not move";
 }
 
+TEST_F(ScrollTest, KeepsItsPlaceWhenTheViewGrowsBeforeTheLayoutPass) {
+    // A click handler runs after the frame's first layout pass, as a panel filled on a click does.
+    RectLayout& list = *view->Object().GetComponent<RectLayout>();
+    first->onClick.emplace_back([&list] { list.sizeDelta.y = 400; });
+    Click({100, 150});
+    Idle(120);
+    EXPECT_FLOAT_EQ(ContentTop(), 400) << "the top of the content stays at the top of the view";
+    EXPECT_EQ(view->Velocity(), Vec2(0, 0));
+}
+
 TEST_F(ScrollTest, ClipsHitsToTheViewport) {
     view->SetNormalizedPosition({0, 1});
     Idle();

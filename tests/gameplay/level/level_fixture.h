@@ -42,6 +42,7 @@
 #include "platform/ads/advertising.h"
 #include "tests/platform/platform_fixture.h"
 #include "ui/dialogs/dialog_components.h"
+#include "ui/rewards/reward_components.h"
 #include "ui/shop/shop_components.h"
 #include "ui/ui_components.h"
 
@@ -115,6 +116,7 @@ protected:
         RegisterInterfaceComponents();
         RegisterDialogComponents();
         RegisterShopComponents();
+        RegisterRewardComponents();
         world.CreateObject("hub").AddComponent<DelayFunction>();
         world.CreateObject("ads").AddComponent<AdmobManager>();
         SceneObject& canvas = world.CreateObject("Canvas");

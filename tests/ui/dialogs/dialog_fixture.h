@@ -7,29 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "common/files/data_folder.h"
-#include "common/text/unscaled_clock.h"
-#include "content/catalogue/engine_sources.h"
-#include "content/catalogue/load_manager.h"
 #include "content/save/local_data.h"
-#include "content/tables/sheet_table.h"
-#include "core/component/core_components.h"
 #include "core/events/message_dispatcher.h"
 #include "core/layers/layer_control.h"
 #include "core/timing/delay_function.h"
-#include "core/transitions/animation_starters.h"
 #include "engine/base/data_node.h"
 #include "engine/host/input_module.h"
-#include "engine/host/standard_modules.h"
-#include "engine/scene/fields.h"
 #include "engine/ui/rect_layout.h"
-#include "gameplay/game_components.h"
 #include "gameplay/level/data.h"
 #include "platform/ads/advertising.h"
-#include "platform/platform_components.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_engine.h"
+#include "tests/ui/panel_engine.h"
 #include "ui/dialogs/dialog_components.h"
 #include "ui/toasts/toask.h"
 
@@ -76,26 +66,7 @@ public:
     explicit DialogEngine(std::unique_ptr<TextRenderer> text = std::make_unique<NoText>(), int width = 540,
                           int height = 960, Renderer* renderer = nullptr)
         : engine(width, height) {
-        AddStandardModules(engine.Get(), {.contentFolder = VELMORA_BUILT_CONTENT,
-                                          .dataFolder = data.Path(),
-                                          .audio = AudioOutput::None,
-                                          .renderer = renderer,
-                                          .text = std::move(text)});
-        RegisterEngineComponents();
-        RegisterCoreComponents();
-        RegisterTransitionComponents();
-        RegisterComponent<DelayFunction>("DelayFunction");
-        RegisterPlatformComponents();
-        RegisterGameComponents();
-        AddLocalPlatform(engine.Get(), data.Path());
-        InstallCatalogueSources();
-        DataFolder::SetPath(data.Path().string());
-        UnscaledClock::Set([] { return Time::UnscaledNow(); });
-        *sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {
-            const std::shared_ptr<const ScriptableObject> asset = LoadManager::LoadScriptableObjec(name);
-            if (!asset) return std::nullopt;
-            return asset->text;
-        };
+        PrepareForPanels(engine, data.Path(), renderer, std::move(text));
         World& world = engine.GetWorld();
         world.AddTemplate("TestUiRoot", DataNode::Parse(kTestUiRoot, "test_ui_root.yaml"));
         world.Instantiate("TestUiRoot");

@@ -28,13 +28,6 @@ protected:
         return list;
     }
     static std::vector<ItemMat*> Rewards() { return World::Current().FindAll<ItemMat>(); }
-    int* Heard(const std::string& message) {
-        auto count = std::make_shared<int>(0);
-        counts_.push_back(count);
-        DispathMethod::registerEvent(message, [count](const std::any&) { ++*count; });
-        return count.get();
-    }
-    std::vector<std::shared_ptr<int>> counts_;
 };
 
 TEST_F(RewardTest, ChestRewardsComeOutOneByOneIntoARowCentredOnTheChest) {

@@ -3,35 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/files/data_folder.h"
-#include "common/text/unscaled_clock.h"
-#include "content/catalogue/engine_sources.h"
-#include "content/catalogue/load_manager.h"
 #include "content/clock/network_time.h"
 #include "content/save/local_data.h"
-#include "content/tables/sheet_table.h"
-#include "core/component/core_components.h"
+#include "content/tables/ShopInfo.h"
+#include "core/events/message_dispatcher.h"
 #include "core/layers/layer_control.h"
 #include "core/timing/delay_function.h"
-#include "core/transitions/animation_starters.h"
-#include "engine/host/standard_modules.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
-#include "gameplay/game_components.h"
 #include "gameplay/level/data.h"
 #include "platform/ads/advertising.h"
 #include "platform/ads/local_ad_network.h"
-#include "platform/platform_components.h"
 #include "platform/platform_module.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_engine.h"
+#include "tests/ui/panel_engine.h"
 
 namespace velmora {
 
@@ -41,25 +35,7 @@ class PanelTest : public testing::Test {
 protected:
     explicit PanelTest(Renderer* renderer = nullptr, int width = 540, int height = 960)
         : engine_(width, height) {
-        AddStandardModules(engine_.Get(), {.contentFolder = VELMORA_BUILT_CONTENT,
-                                           .dataFolder = data_.Path(),
-                                           .audio = AudioOutput::None,
-                                           .renderer = renderer});
-        RegisterEngineComponents();
-        RegisterCoreComponents();
-        RegisterTransitionComponents();
-        RegisterComponent<DelayFunction>("DelayFunction");
-        RegisterPlatformComponents();
-        RegisterGameComponents();
-        AddLocalPlatform(engine_.Get(), data_.Path());
-        InstallCatalogueSources();
-        DataFolder::SetPath(data_.Path().string());
-        UnscaledClock::Set([] { return Time::UnscaledNow(); });
-        sheetAssetSource = [](std::string_view name) -> std::optional<std::string> {
-            const auto asset = LoadManager::LoadScriptableObjec(name);
-            if (!asset) return std::nullopt;
-            return asset->text;
-        };
+        PrepareForPanels(engine_, data_.Path(), renderer);
         DelayFunction::Instance();
         BuildLayers(width, height);
     }
@@ -105,6 +81,13 @@ protected:
     }
 
     static Data& Game() { return *Data::i(); }
+    // Counts the sends of the message `message` from now on.
+    int* Heard(const std::string& message) {
+        auto count = std::make_shared<int>(0);
+        counts_.push_back(count);
+        DispathMethod::registerEvent(message, [count](const std::any&) { ++*count; });
+        return count.get();
+    }
 
     LogCapture log_;
     TempFolder data_;
@@ -138,6 +121,31 @@ private:
     }
 
     LocalAdNetwork* ads_ = nullptr;
+    std::vector<std::shared_ptr<int>> counts_;
+};
+
+// The panel fixture at a fixed moment an hour after the first launch, with an empty purse.
+class ShopTest : public PanelTest {
+protected:
+    static constexpr int kNow = 1'000'000;
+
+    ShopTest() {
+        *NetworkTime::TimeStart = kNow;
+        LocalData::SetLaunchTime(kNow - 3600);
+        LocalData::SetGold(0);
+    }
+
+    template <class T>
+    static int Live() {
+        return static_cast<int>(World::Current().FindAll<T>().size());
+    }
+    static ShopInfoInfo* Row(int id) { return ShopInfoInfo::GetInfoById(id); }
+    template <class T>
+    static T* CellOf(int row) {
+        for (T* cell : World::Current().FindAll<T>())
+            if (cell->m_Info && cell->m_Info->m_Id == row) return cell;
+        return nullptr;
+    }
 };
 
 }  // namespace velmora

@@ -9,13 +9,14 @@
 #include <optional>
 #include <sstream>
 
+#include "common/authoring/bake/sound_effects.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 
 namespace velmora {
 namespace {
 
-constexpr int kRate = 48000;
+constexpr int kRate = kSoundRate;
 constexpr double kLongest = 300;  // seconds rendered at most, tails included
 constexpr float kShortestEdge = 0.002f;
 
@@ -52,10 +53,6 @@ struct Voice {
     float transpose = 0;  // semitones
     std::optional<float> lowpass;
     std::vector<Note> notes;
-};
-
-struct Effect {
-    float a = 0, b = 0, mix = 0;  // echo: delay, feedback; reverb: time
 };
 
 float Number(const DataNode& map, std::string_view key, float fallback, float low, float high) {
@@ -203,73 +200,16 @@ void RenderNote(const Voice& voice, const Note& note, RandomStream& noise, std::
     }
 }
 
-void LowPass(std::vector<float>& samples, float cutoff) {
-    const float a = 1 - std::exp(-2 * kPi * cutoff / kRate);
-    float first = 0, second = 0;
-    for (float& sample : samples) {
-        first += a * (sample - first);
-        second += a * (first - second);
-        sample = second;
-    }
-}
-
-// Adds delayed copies of `channel` (one of `channels` interleaved) into itself.
-void Echo(std::vector<float>& samples, int channels, int channel, const Effect& echo) {
-    const auto delay = static_cast<size_t>(std::lround(echo.a * kRate)) * channels;
-    std::vector<float> wet(samples.size());
-    for (size_t i = static_cast<size_t>(channel) + delay; i < samples.size(); i += channels) {
-        wet[i] = samples[i - delay] + echo.b * wet[i - delay];
-    }
-    for (size_t i = static_cast<size_t>(channel); i < samples.size(); i += channels)
-        samples[i] += echo.mix * wet[i];
-}
-
-// Four combs ringing for `time` and two all-passes that smear them; the right channel's combs
-// are a little longer, which widens the room.
-void Reverb(std::vector<float>& samples, int channels, int channel, const Effect& reverb) {
-    const size_t frames = samples.size() / channels;
-    std::vector<float> dry(frames), wet(frames);
-    for (size_t f = 0; f < frames; ++f) dry[f] = samples[f * channels + channel];
-    for (const float milliseconds : {29.7f, 37.1f, 41.1f, 43.7f}) {
-        const auto delay =
-            static_cast<size_t>(milliseconds * kRate / 1000) + static_cast<size_t>(channel) * 23;
-        const float gain = std::pow(10.0f, -3 * static_cast<float>(delay) / kRate / reverb.a);
-        std::vector<float> comb(frames);
-        for (size_t f = delay; f < frames; ++f) comb[f] = dry[f - delay] + gain * comb[f - delay];
-        for (size_t f = 0; f < frames; ++f) wet[f] += comb[f] / 4;
-    }
-    for (const float milliseconds : {5.0f, 1.7f}) {
-        const auto delay = static_cast<size_t>(milliseconds * kRate / 1000);
-        std::vector<float> passed(frames);
-        for (size_t f = 0; f < frames; ++f) {
-            const float back = f >= delay ? passed[f - delay] : 0;
-            const float in = f >= delay ? wet[f - delay] : 0;
-            passed[f] = -0.7f * wet[f] + in + 0.7f * back;
-        }
-        wet = std::move(passed);
-    }
-    for (size_t f = 0; f < frames; ++f) samples[f * channels + channel] += reverb.mix * wet[f];
-}
-
-std::optional<Effect> ReadEffect(const DataNode& recipe, std::string_view key) {
+std::optional<SoundEffect> ReadEffect(const DataNode& recipe, std::string_view key) {
     const DataNode* node = recipe.Find(key);
     if (!node) return std::nullopt;
     if (key == "echo") {
         node->AllowOnly({"delay", "feedback", "mix"});
-        return Effect{Positive(*node, "delay", 0.2f, 10), Number(*node, "feedback", 0.3f, 0, 0.95f),
-                      Number(*node, "mix", 0.3f, 0, 1)};
+        return SoundEffect{Positive(*node, "delay", 0.2f, 10), Number(*node, "feedback", 0.3f, 0, 0.95f),
+                           Number(*node, "mix", 0.3f, 0, 1)};
     }
     node->AllowOnly({"time", "mix"});
-    return Effect{Positive(*node, "time", 1, 20), 0, Number(*node, "mix", 0.2f, 0, 1)};
-}
-
-// Seconds until the effect has died to a thousandth.
-double EffectTail(const std::optional<Effect>& echo, const std::optional<Effect>& reverb) {
-    double tail = 0;
-    if (echo && echo->b > 0) tail += echo->a * std::ceil(std::log(0.001) / std::log(echo->b) + 1);
-    if (echo && echo->b == 0) tail += echo->a;
-    if (reverb) tail += reverb->a + 0.05;
-    return tail;
+    return SoundEffect{Positive(*node, "time", 1, 20), 0, Number(*node, "mix", 0.2f, 0, 1)};
 }
 
 // Loudness of the audible part: the mean power of 20 ms windows within 30 dB of the loudest.
@@ -296,7 +236,7 @@ struct Recipe {
     bool loop = false;
     std::optional<float> length;
     float peak = 0, loudness = 0;  // as sample values
-    std::optional<Effect> echo, reverb;
+    std::optional<SoundEffect> echo, reverb;
     std::vector<Voice> voices;
 };
 
