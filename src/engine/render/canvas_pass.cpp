@@ -94,10 +94,12 @@ void UploadQuads(Renderer::State& state, const std::vector<Quad>& quads) {
 void DrawQuads(Renderer::State& state, size_t& next, size_t last) {
     const auto& batches = state.quadBatches;
     if (next >= batches.size() || batches[next].first >= last) return;
-    glUseProgram(state.canvas.id);
     glBindVertexArray(state.canvasArray);
     for (; next < batches.size() && batches[next].first < last; ++next) {
         const QuadBatch& batch = batches[next];
+        int program = 0;
+        while ((1 << program) < batch.textureCount) ++program;
+        glUseProgram(state.canvas[program].id);
         SetBlend(batch.blend);
         for (int unit = 0; unit < batch.textureCount; ++unit) {
             glActiveTexture(GL_TEXTURE0 + unit);
@@ -175,9 +177,11 @@ void Renderer::State::DrawCanvas(const DrawList& list) {
     }
     PlanQuads(*this, quads, planned, quads.size());
     if (!quads.empty()) UploadQuads(*this, quads);
-    glUseProgram(canvas.id);
-    glUniform2f(canvas.screenSize, static_cast<float>(options.size.width),
-                static_cast<float>(options.size.height));
+    for (const CanvasProgram& program : canvas) {
+        glUseProgram(program.id);
+        glUniform2f(program.screenSize, static_cast<float>(options.size.width),
+                    static_cast<float>(options.size.height));
+    }
 
     size_t next = 0, nextBatch = 0;
     bool depthFresh = false;

@@ -34,6 +34,8 @@ struct ParticleProgram {
 
 // How many textures one canvas draw samples from; the fragment stage is sure of sixteen units.
 inline constexpr int kCanvasTextureSlots = 8;
+// The canvas programs take up to 1, 2, 4 and 8 textures.
+inline constexpr int kCanvasPrograms = 4;
 
 struct CanvasProgram {
     unsigned id = 0;
@@ -43,7 +45,8 @@ struct CanvasProgram {
 LitProgram MakeLitProgram();
 DepthProgram MakeDepthProgram();
 ParticleProgram MakeParticleProgram();
-CanvasProgram MakeCanvasProgram();
+// For draws of up to `slots` textures, at most `kCanvasTextureSlots`.
+CanvasProgram MakeCanvasProgram(int slots);
 
 struct TextureSlot {
     unsigned id = 0;
@@ -141,7 +144,7 @@ struct Renderer::State {
     LitProgram lit;
     DepthProgram depth;
     ParticleProgram particle;
-    CanvasProgram canvas;
+    std::array<CanvasProgram, kCanvasPrograms> canvas;  // the one for n textures at ceil(log2(n))
 
     unsigned instanceBuffer = 0;  // every mesh's vertex array reads its copies from here
     MeshBatcher batcher;

@@ -434,7 +434,7 @@ Renderer::Renderer(const RendererOptions& options) : state_(std::make_unique<Sta
     s.lit = MakeLitProgram();
     s.depth = MakeDepthProgram();
     s.particle = MakeParticleProgram();
-    s.canvas = MakeCanvasProgram();
+    for (int i = 0; i < kCanvasPrograms; ++i) s.canvas[i] = MakeCanvasProgram(1 << i);
 
     glGenBuffers(1, &s.instanceBuffer);
     glGenVertexArrays(1, &s.particleArray);
@@ -495,8 +495,8 @@ Renderer::~Renderer() {
     const GLuint buffers[] = {s.particleVertices, s.particleIndices, s.canvasVertices, s.canvasIndices,
                               s.instanceBuffer};
     glDeleteBuffers(5, buffers);
-    for (const unsigned program : {s.lit.id, s.depth.id, s.particle.id, s.canvas.id})
-        glDeleteProgram(program);
+    for (const unsigned program : {s.lit.id, s.depth.id, s.particle.id}) glDeleteProgram(program);
+    for (const CanvasProgram& program : s.canvas) glDeleteProgram(program.id);
     const GLuint textures[] = {s.shadowMap, s.whiteTexture};
     glDeleteTextures(2, textures);
     const GLuint frameBuffers[] = {s.frameBuffer, s.resolveBuffer, s.shadowBuffer};

@@ -169,9 +169,18 @@ void main() {
 }
 )";
 
-constexpr const char* kCanvasFragment = R"(#version 300 es
+// The fragment stage for draws of up to `slots` textures. Samplers take only constant indices, and
+// the device may run every branch of the choice for every pixel, so a draw of few textures gets a
+// shorter choice. The slopes are found before the branches, where they are defined for every pixel.
+std::string CanvasFragment(int slots) {
+    std::string choice;
+    for (int slot = 0; slot + 1 < slots; ++slot)
+        choice +=
+            fmt::format("    if (vSlot == {0}) return textureGrad(uTextures[{0}], vUv, dx, dy);\n", slot);
+    choice += fmt::format("    return textureGrad(uTextures[{}], vUv, dx, dy);\n", slots - 1);
+    return fmt::format(R"(#version 300 es
 precision highp float;
-uniform sampler2D uTextures[8];
+uniform sampler2D uTextures[{}];
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vClip;
@@ -179,20 +188,10 @@ flat in float vGrey;
 flat in int vSlot;
 out vec4 fragColor;
 
-// Samplers take only constant indices. The slopes are found before the branches, where they are
-// defined for every pixel.
-vec4 Sample(vec2 dx, vec2 dy) {
-    if (vSlot == 0) return textureGrad(uTextures[0], vUv, dx, dy);
-    if (vSlot == 1) return textureGrad(uTextures[1], vUv, dx, dy);
-    if (vSlot == 2) return textureGrad(uTextures[2], vUv, dx, dy);
-    if (vSlot == 3) return textureGrad(uTextures[3], vUv, dx, dy);
-    if (vSlot == 4) return textureGrad(uTextures[4], vUv, dx, dy);
-    if (vSlot == 5) return textureGrad(uTextures[5], vUv, dx, dy);
-    if (vSlot == 6) return textureGrad(uTextures[6], vUv, dx, dy);
-    return textureGrad(uTextures[7], vUv, dx, dy);
-}
+vec4 Sample(vec2 dx, vec2 dy) {{
+{}}}
 
-void main() {
+void main() {{
     vec2 dx = dFdx(vUv), dy = dFdy(vUv);
     // Clipping here rather than by scissor lets quads with different clips share one draw.
     vec2 p = gl_FragCoord.xy;
@@ -200,8 +199,10 @@ void main() {
     vec4 c = vColor * Sample(dx, dy);
     if (vGrey > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     fragColor = c;
+}}
+)",
+                       slots, choice);
 }
-)";
 
 GLuint Compile(GLenum kind, const char* source, const char* name) {
     const GLuint shader = glCreateShader(kind);
@@ -280,14 +281,15 @@ ParticleProgram MakeParticleProgram() {
     return p;
 }
 
-CanvasProgram MakeCanvasProgram() {
+CanvasProgram MakeCanvasProgram(int slots) {
     CanvasProgram p;
-    p.id = Link(kCanvasVertex, kCanvasFragment, "canvas");
+    const std::string fragment = CanvasFragment(slots);
+    p.id = Link(kCanvasVertex, fragment.c_str(), "canvas");
     p.screenSize = glGetUniformLocation(p.id, "uScreenSize");
     glUseProgram(p.id);
     GLint units[kCanvasTextureSlots];
-    for (int i = 0; i < kCanvasTextureSlots; ++i) units[i] = i;
-    glUniform1iv(glGetUniformLocation(p.id, "uTextures"), kCanvasTextureSlots, units);
+    for (int i = 0; i < slots; ++i) units[i] = i;
+    glUniform1iv(glGetUniformLocation(p.id, "uTextures"), slots, units);
     return p;
 }
 
