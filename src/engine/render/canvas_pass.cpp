@@ -134,7 +134,7 @@ void DrawCanvasMesh(Renderer::State& state, const CanvasMesh& item) {
         glDisable(GL_BLEND);
     }
 
-    const LitProgram& p = state.lit;
+    const LitProgram& p = state.lit[kLitFull];
     glUseProgram(p.id);
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(item.viewProjection));
     const Vec3 toLight = -glm::normalize(item.light.direction + Vec3(0, 0, 1e-9f));

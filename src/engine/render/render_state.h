@@ -42,7 +42,10 @@ struct CanvasProgram {
     int screenSize;
 };
 
-LitProgram MakeLitProgram();
+// The lit program's variants: without a texture every pixel would sample white, and without point
+// lights their loop would still cost every pixel on a device that runs both sides of a branch.
+inline constexpr int kLitTextured = 1, kLitPointLights = 2, kLitFull = kLitTextured | kLitPointLights;
+LitProgram MakeLitProgram(int variant);
 DepthProgram MakeDepthProgram();
 ParticleProgram MakeParticleProgram();
 // For draws of up to `slots` textures, at most `kCanvasTextureSlots`.
@@ -141,7 +144,8 @@ struct Renderer::State {
     unsigned shadowBuffer = 0, shadowMap = 0;
     unsigned whiteTexture = 0;
 
-    LitProgram lit;
+    std::array<LitProgram, 4> lit;  // by variant
+    bool pointLights = false;       // whether the frame has any
     DepthProgram depth;
     ParticleProgram particle;
     std::array<CanvasProgram, kCanvasPrograms> canvas;  // the one for n textures at ceil(log2(n))

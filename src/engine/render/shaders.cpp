@@ -42,7 +42,8 @@ void main() {
 }
 )";
 
-constexpr const char* kLitFragment = R"(#version 300 es
+// Preceded by the version and the choice of variant, `TEXTURED` and `POINT_LIGHTS`.
+constexpr const char* kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
@@ -83,7 +84,11 @@ float Lit(vec3 n) {
 }
 
 void main() {
+#if TEXTURED
     vec4 base = vMaterialColor * vColor * texture(uTexture, vUv);
+#else
+    vec4 base = vMaterialColor * vColor;
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCameraPosition - vWorld);
@@ -93,6 +98,7 @@ void main() {
     vec3 halfway = normalize(uLightDirection + toEye);
     float shine = facing > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * 0.18 * lit : 0.0;
     vec3 specular = uLightColor * shine;
+#if POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) {
         vec3 offset = uPointPositionRange[i].xyz - vWorld;
         float range = uPointPositionRange[i].w;
@@ -101,6 +107,7 @@ void main() {
         vec3 l = offset * inversesqrt(max(d2, 1e-8));
         diffuse += uPointColor[i] * (max(dot(n, l), 0.0) * fade * fade);
     }
+#endif
     vec3 c = base.rgb * diffuse + specular + vEmission.rgb;
     if (vEmission.a > 0.5) c = vec3(dot(c, vec3(0.299, 0.587, 0.114)));
     fragColor = vec4(c, base.a);
@@ -241,9 +248,12 @@ GLuint Link(const char* vertex, const char* fragment, const char* name) {
 
 }  // namespace
 
-LitProgram MakeLitProgram() {
+LitProgram MakeLitProgram(int variant) {
     LitProgram p;
-    p.id = Link(kLitVertex, kLitFragment, "lit");
+    const std::string fragment =
+        fmt::format("#version 300 es\n#define TEXTURED {}\n#define POINT_LIGHTS {}\n{}",
+                    (variant & kLitTextured) ? 1 : 0, (variant & kLitPointLights) ? 1 : 0, kLitFragment);
+    p.id = Link(kLitVertex, fragment.c_str(), "lit");
     const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.viewProjection = at("uViewProjection");
     p.shadowMatrix = at("uShadowMatrix");
