@@ -645,14 +645,18 @@ void Renderer::Present(const Window& window) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.width, drawable.height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // A frame of the window's own size covers it and needs no filtering: a copy, and no bars to clear.
+    const bool sameSize = drawable.width == s.options.size.width && drawable.height == s.options.size.height;
+    if (!sameSize) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (viewport.width <= 0) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveBuffer);
     const auto x = static_cast<GLint>(viewport.x), y = static_cast<GLint>(viewport.y);
     glBlitFramebuffer(0, 0, s.options.size.width, s.options.size.height, x, y,
                       x + static_cast<GLint>(viewport.width), y + static_cast<GLint>(viewport.height),
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
