@@ -46,8 +46,9 @@ int Run(int argc, char** argv) {
     app.add_flag("--json", json, "one JSON object on one line");
     app.add_flag("--quick", quick, "one short pass of every measure, to show that it runs");
     std::string part = "all";
-    app.add_option("--part", part, "only the fullest level's frames, or its play, to profile them")
-        ->check(CLI::IsMember({"all", "level", "played"}));
+    app.add_option("--part", part,
+                   "only the fullest level's frames, its play, or its drawn play, to profile them")
+        ->check(CLI::IsMember({"all", "level", "played", "drawn"}));
     CLI11_PARSE(app, argc, argv);
     Plan plan;
     if (quick) plan = {.repeats = 1, .settledFrames = 10, .playedLevel = kQuickLevel};
@@ -63,6 +64,15 @@ int Run(int argc, char** argv) {
 
     Figures figures;
     LevelFrames full;
+    if (part == "drawn") {
+        Window window;
+        std::unique_ptr<Renderer> renderer;
+        figures.firstPlayable = TimeToFirstPlayable(window, renderer);
+        const PlayedLevel drawn = PlayLevel(plan.playedLevel, {&window, renderer.get()}, kDrawEvery);
+        figures.Fill(full, {}, {}, drawn);
+        Print(figures, json);
+        return drawn.won ? 0 : 1;
+    }
     if (part != "played" && !MeasureLevels(plan, 1, full)) return 1;
     if (part == "level") {
         figures.Fill(full, {}, {}, {});

@@ -26,12 +26,20 @@ void EnsureQuadIndices(Renderer::State& state, size_t quads) {
     state.canvasIndexQuads = count;
 }
 
+// A quad whose every corner is fully transparent leaves the frame as it was, whatever its blending;
+// a full-screen one that only catches touches would otherwise cost a screen of blending.
+bool Unseen(const Quad& quad) {
+    return std::ranges::all_of(quad.colors, [](const Color& c) { return Pack(c).a == 0; });
+}
+
 // Splits quads [first, last) into batches that keep their order, each batch binding several
-// textures, and notes each quad's place among its batch's textures.
+// textures, and notes each quad's place among its batch's textures. Unseen quads join no batch.
 void PlanQuads(Renderer::State& state, const std::vector<Quad>& quads, size_t first, size_t last) {
     auto& batches = state.quadBatches;
     bool fresh = true;
     for (size_t i = first; i < last; ++i) {
+        state.quadSlots[i] = 0;
+        if (Unseen(quads[i])) continue;
         const unsigned texture = state.TextureId(quads[i].texture);
         QuadBatch* batch = fresh ? nullptr : &batches.back();
         int slot = -1;
@@ -68,8 +76,12 @@ void UploadQuads(Renderer::State& state, const std::vector<Quad>& quads) {
         const float u0 = q.uv.x, u1 = q.uv.x + q.uv.width, v0 = q.uv.y, v1 = q.uv.y + q.uv.height;
         const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
         const float grey = q.grey ? 1.0f : 0.0f;
-        for (int i = 0; i < 4; ++i)
-            vertices.push_back({q.corners[i], uvs[i], Pack(q.colors[i]), q.clip, grey, state.quadSlots[n]});
+        // An unseen quad inside a batch's range shrinks to a point, which covers no pixel.
+        const bool unseen = Unseen(q);
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 corner = unseen ? q.corners[0] : q.corners[i];
+            vertices.push_back({corner, uvs[i], Pack(q.colors[i]), q.clip, grey, state.quadSlots[n]});
+        }
     }
     glBindVertexArray(state.canvasArray);
     EnsureQuadIndices(state, quads.size());
@@ -82,10 +94,12 @@ void UploadQuads(Renderer::State& state, const std::vector<Quad>& quads) {
 void DrawQuads(Renderer::State& state, size_t& next, size_t last) {
     const auto& batches = state.quadBatches;
     if (next >= batches.size() || batches[next].first >= last) return;
-    glUseProgram(state.canvas.id);
     glBindVertexArray(state.canvasArray);
     for (; next < batches.size() && batches[next].first < last; ++next) {
         const QuadBatch& batch = batches[next];
+        int program = 0;
+        while ((1 << program) < batch.textureCount) ++program;
+        glUseProgram(state.canvas[program].id);
         SetBlend(batch.blend);
         for (int unit = 0; unit < batch.textureCount; ++unit) {
             glActiveTexture(GL_TEXTURE0 + unit);
@@ -120,7 +134,7 @@ void DrawCanvasMesh(Renderer::State& state, const CanvasMesh& item) {
         glDisable(GL_BLEND);
     }
 
-    const LitProgram& p = state.lit;
+    const LitProgram& p = state.lit[kLitFull];
     glUseProgram(p.id);
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(item.viewProjection));
     const Vec3 toLight = -glm::normalize(item.light.direction + Vec3(0, 0, 1e-9f));
@@ -163,9 +177,11 @@ void Renderer::State::DrawCanvas(const DrawList& list) {
     }
     PlanQuads(*this, quads, planned, quads.size());
     if (!quads.empty()) UploadQuads(*this, quads);
-    glUseProgram(canvas.id);
-    glUniform2f(canvas.screenSize, static_cast<float>(options.size.width),
-                static_cast<float>(options.size.height));
+    for (const CanvasProgram& program : canvas) {
+        glUseProgram(program.id);
+        glUniform2f(program.screenSize, static_cast<float>(options.size.width),
+                    static_cast<float>(options.size.height));
+    }
 
     size_t next = 0, nextBatch = 0;
     bool depthFresh = false;

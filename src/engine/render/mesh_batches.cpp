@@ -84,6 +84,11 @@ void MeshBatcher::Add(const Key& key, const MeshInstance& instance) {
 void MeshBatcher::Draw(Renderer::State& state, bool depthOnly) const {
     for (size_t i = 0; i < used_; ++i) {
         const Batch& batch = batches_[i];
+        if (!depthOnly) {
+            const int variant =
+                (batch.key.texture != 0 ? kLitTextured : 0) | (state.pointLights ? kLitPointLights : 0);
+            glUseProgram(state.lit[variant].id);
+        }
         DrawMeshInstances(state, state.Mesh(MeshHandle{batch.key.mesh}), batch.instances.data(),
                           batch.instances.size(), TextureHandle{batch.key.texture}, depthOnly);
     }

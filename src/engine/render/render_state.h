@@ -34,16 +34,22 @@ struct ParticleProgram {
 
 // How many textures one canvas draw samples from; the fragment stage is sure of sixteen units.
 inline constexpr int kCanvasTextureSlots = 8;
+// The canvas programs take up to 1, 2, 4 and 8 textures.
+inline constexpr int kCanvasPrograms = 4;
 
 struct CanvasProgram {
     unsigned id = 0;
     int screenSize;
 };
 
-LitProgram MakeLitProgram();
+// The lit program's variants: without a texture every pixel would sample white, and without point
+// lights their loop would still cost every pixel on a device that runs both sides of a branch.
+inline constexpr int kLitTextured = 1, kLitPointLights = 2, kLitFull = kLitTextured | kLitPointLights;
+LitProgram MakeLitProgram(int variant);
 DepthProgram MakeDepthProgram();
 ParticleProgram MakeParticleProgram();
-CanvasProgram MakeCanvasProgram();
+// For draws of up to `slots` textures, at most `kCanvasTextureSlots`.
+CanvasProgram MakeCanvasProgram(int slots);
 
 struct TextureSlot {
     unsigned id = 0;
@@ -138,10 +144,11 @@ struct Renderer::State {
     unsigned shadowBuffer = 0, shadowMap = 0;
     unsigned whiteTexture = 0;
 
-    LitProgram lit;
+    std::array<LitProgram, 4> lit;  // by variant
+    bool pointLights = false;       // whether the frame has any
     DepthProgram depth;
     ParticleProgram particle;
-    CanvasProgram canvas;
+    std::array<CanvasProgram, kCanvasPrograms> canvas;  // the one for n textures at ceil(log2(n))
 
     unsigned instanceBuffer = 0;  // every mesh's vertex array reads its copies from here
     MeshBatcher batcher;

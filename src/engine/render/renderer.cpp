@@ -131,9 +131,8 @@ void DrawShadowPass(Renderer::State& state, const ShadowFit& fit) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SetFrameUniforms(const Renderer::State& state, const DrawList& list, const Mat4& viewProjection,
-                      const Mat4& shadowMatrix, float normalOffset) {
-    const LitProgram& p = state.lit;
+void SetFrameUniforms(const LitProgram& p, const Renderer::State& state, const DrawList& list,
+                      const Mat4& viewProjection, const Mat4& shadowMatrix, float normalOffset) {
     glUseProgram(p.id);
     glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
@@ -304,7 +303,10 @@ void DrawScene(Renderer::State& state, const DrawList& list) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
 
-    SetFrameUniforms(state, list, viewProjection, bias * fit.viewProjection, 1.5f * fit.texelSize);
+    state.pointLights = !list.pointLights.empty();
+    for (const LitProgram& program : state.lit)
+        SetFrameUniforms(program, state, list, viewProjection, bias * fit.viewProjection,
+                         1.5f * fit.texelSize);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, state.shadowMap);
     MeshBatcher& batcher = state.batcher;
@@ -328,7 +330,7 @@ void DrawScene(Renderer::State& state, const DrawList& list) {
             continue;
         }
         const MeshDraw& draw = list.meshes[item.index];
-        glUseProgram(state.lit.id);
+        glUseProgram(state.lit[kLitFull].id);
         SetBlend(Blend::Alpha);
         DrawLitMesh(state, state.Mesh(draw.mesh), draw.transform, draw.material,
                     draw.receiveShadows ? shadowStrength : 0);
@@ -431,10 +433,11 @@ Renderer::Renderer(const RendererOptions& options) : state_(std::make_unique<Sta
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     SetSampling({.smooth = false});
 
-    s.lit = MakeLitProgram();
+    for (int variant = 0; variant < static_cast<int>(s.lit.size()); ++variant)
+        s.lit[variant] = MakeLitProgram(variant);
     s.depth = MakeDepthProgram();
     s.particle = MakeParticleProgram();
-    s.canvas = MakeCanvasProgram();
+    for (int i = 0; i < kCanvasPrograms; ++i) s.canvas[i] = MakeCanvasProgram(1 << i);
 
     glGenBuffers(1, &s.instanceBuffer);
     glGenVertexArrays(1, &s.particleArray);
@@ -495,8 +498,9 @@ Renderer::~Renderer() {
     const GLuint buffers[] = {s.particleVertices, s.particleIndices, s.canvasVertices, s.canvasIndices,
                               s.instanceBuffer};
     glDeleteBuffers(5, buffers);
-    for (const unsigned program : {s.lit.id, s.depth.id, s.particle.id, s.canvas.id})
-        glDeleteProgram(program);
+    for (const unsigned program : {s.depth.id, s.particle.id}) glDeleteProgram(program);
+    for (const LitProgram& program : s.lit) glDeleteProgram(program.id);
+    for (const CanvasProgram& program : s.canvas) glDeleteProgram(program.id);
     const GLuint textures[] = {s.shadowMap, s.whiteTexture};
     glDeleteTextures(2, textures);
     const GLuint frameBuffers[] = {s.frameBuffer, s.resolveBuffer, s.shadowBuffer};
@@ -641,14 +645,18 @@ void Renderer::Present(const Window& window) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawable.width, drawable.height);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // A frame of the window's own size covers it and needs no filtering: a copy, and no bars to clear.
+    const bool sameSize = drawable.width == s.options.size.width && drawable.height == s.options.size.height;
+    if (!sameSize) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (viewport.width <= 0) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveBuffer);
     const auto x = static_cast<GLint>(viewport.x), y = static_cast<GLint>(viewport.y);
     glBlitFramebuffer(0, 0, s.options.size.width, s.options.size.height, x, y,
                       x + static_cast<GLint>(viewport.width), y + static_cast<GLint>(viewport.height),
-                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

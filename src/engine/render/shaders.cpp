@@ -42,7 +42,8 @@ void main() {
 }
 )";
 
-constexpr const char* kLitFragment = R"(#version 300 es
+// Preceded by the version and the choice of variant, `TEXTURED` and `POINT_LIGHTS`.
+constexpr const char* kLitFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
@@ -83,7 +84,11 @@ float Lit(vec3 n) {
 }
 
 void main() {
+#if TEXTURED
     vec4 base = vMaterialColor * vColor * texture(uTexture, vUv);
+#else
+    vec4 base = vMaterialColor * vColor;
+#endif
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCameraPosition - vWorld);
@@ -93,6 +98,7 @@ void main() {
     vec3 halfway = normalize(uLightDirection + toEye);
     float shine = facing > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * 0.18 * lit : 0.0;
     vec3 specular = uLightColor * shine;
+#if POINT_LIGHTS
     for (int i = 0; i < uPointCount; ++i) {
         vec3 offset = uPointPositionRange[i].xyz - vWorld;
         float range = uPointPositionRange[i].w;
@@ -101,6 +107,7 @@ void main() {
         vec3 l = offset * inversesqrt(max(d2, 1e-8));
         diffuse += uPointColor[i] * (max(dot(n, l), 0.0) * fade * fade);
     }
+#endif
     vec3 c = base.rgb * diffuse + specular + vEmission.rgb;
     if (vEmission.a > 0.5) c = vec3(dot(c, vec3(0.299, 0.587, 0.114)));
     fragColor = vec4(c, base.a);
@@ -169,9 +176,18 @@ void main() {
 }
 )";
 
-constexpr const char* kCanvasFragment = R"(#version 300 es
+// The fragment stage for draws of up to `slots` textures. Samplers take only constant indices, and
+// the device may run every branch of the choice for every pixel, so a draw of few textures gets a
+// shorter choice. The slopes are found before the branches, where they are defined for every pixel.
+std::string CanvasFragment(int slots) {
+    std::string choice;
+    for (int slot = 0; slot + 1 < slots; ++slot)
+        choice +=
+            fmt::format("    if (vSlot == {0}) return textureGrad(uTextures[{0}], vUv, dx, dy);\n", slot);
+    choice += fmt::format("    return textureGrad(uTextures[{}], vUv, dx, dy);\n", slots - 1);
+    return fmt::format(R"(#version 300 es
 precision highp float;
-uniform sampler2D uTextures[8];
+uniform sampler2D uTextures[{}];
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vClip;
@@ -179,20 +195,10 @@ flat in float vGrey;
 flat in int vSlot;
 out vec4 fragColor;
 
-// Samplers take only constant indices. The slopes are found before the branches, where they are
-// defined for every pixel.
-vec4 Sample(vec2 dx, vec2 dy) {
-    if (vSlot == 0) return textureGrad(uTextures[0], vUv, dx, dy);
-    if (vSlot == 1) return textureGrad(uTextures[1], vUv, dx, dy);
-    if (vSlot == 2) return textureGrad(uTextures[2], vUv, dx, dy);
-    if (vSlot == 3) return textureGrad(uTextures[3], vUv, dx, dy);
-    if (vSlot == 4) return textureGrad(uTextures[4], vUv, dx, dy);
-    if (vSlot == 5) return textureGrad(uTextures[5], vUv, dx, dy);
-    if (vSlot == 6) return textureGrad(uTextures[6], vUv, dx, dy);
-    return textureGrad(uTextures[7], vUv, dx, dy);
-}
+vec4 Sample(vec2 dx, vec2 dy) {{
+{}}}
 
-void main() {
+void main() {{
     vec2 dx = dFdx(vUv), dy = dFdy(vUv);
     // Clipping here rather than by scissor lets quads with different clips share one draw.
     vec2 p = gl_FragCoord.xy;
@@ -200,8 +206,10 @@ void main() {
     vec4 c = vColor * Sample(dx, dy);
     if (vGrey > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     fragColor = c;
+}}
+)",
+                       slots, choice);
 }
-)";
 
 GLuint Compile(GLenum kind, const char* source, const char* name) {
     const GLuint shader = glCreateShader(kind);
@@ -240,9 +248,12 @@ GLuint Link(const char* vertex, const char* fragment, const char* name) {
 
 }  // namespace
 
-LitProgram MakeLitProgram() {
+LitProgram MakeLitProgram(int variant) {
     LitProgram p;
-    p.id = Link(kLitVertex, kLitFragment, "lit");
+    const std::string fragment =
+        fmt::format("#version 300 es\n#define TEXTURED {}\n#define POINT_LIGHTS {}\n{}",
+                    (variant & kLitTextured) ? 1 : 0, (variant & kLitPointLights) ? 1 : 0, kLitFragment);
+    p.id = Link(kLitVertex, fragment.c_str(), "lit");
     const auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.viewProjection = at("uViewProjection");
     p.shadowMatrix = at("uShadowMatrix");
@@ -280,14 +291,15 @@ ParticleProgram MakeParticleProgram() {
     return p;
 }
 
-CanvasProgram MakeCanvasProgram() {
+CanvasProgram MakeCanvasProgram(int slots) {
     CanvasProgram p;
-    p.id = Link(kCanvasVertex, kCanvasFragment, "canvas");
+    const std::string fragment = CanvasFragment(slots);
+    p.id = Link(kCanvasVertex, fragment.c_str(), "canvas");
     p.screenSize = glGetUniformLocation(p.id, "uScreenSize");
     glUseProgram(p.id);
     GLint units[kCanvasTextureSlots];
-    for (int i = 0; i < kCanvasTextureSlots; ++i) units[i] = i;
-    glUniform1iv(glGetUniformLocation(p.id, "uTextures"), kCanvasTextureSlots, units);
+    for (int i = 0; i < slots; ++i) units[i] = i;
+    glUniform1iv(glGetUniformLocation(p.id, "uTextures"), slots, units);
     return p;
 }
 

@@ -19,6 +19,7 @@ using testing::MakePieceScene;
 using testing::ProjectToBitmap;
 
 constexpr PixelSize kSize{540, 960};
+constexpr int kCanvasTextures = 8;  // sampled by one canvas draw
 
 struct Rgb {
     int r, g, b;
@@ -168,6 +169,35 @@ TEST_F(RendererTest, QuadsOfManyTexturesShareCallsInTheirOrder) {
         ExpectNear(AtLogical(image, 50.0f + 40.0f * i, 130), colors[i], "a quad alone");
         if (i > 0) ExpectNear(AtLogical(image, 30.0f + 40.0f * i, 130), colors[i], "over the one before");
     }
+    for (const TextureHandle texture : textures) renderer.DestroyTexture(texture);
+}
+
+TEST_F(RendererTest, FullyTransparentQuadsTakeNoTextureAndChangeNoPixel) {
+    Renderer& renderer = *renderer_;
+    DrawList list;
+    std::vector<TextureHandle> textures;
+    for (int i = 0; i < kCanvasTextures + 1; ++i) {
+        Bitmap pixel(1, 1);
+        uint8_t* p = pixel.At(0, 0);
+        p[0] = static_cast<uint8_t>(30 * i), p[1] = 200, p[2] = 60, p[3] = 255;
+        textures.push_back(renderer.CreateTexture(pixel));
+    }
+    for (int i = 0; i < kCanvasTextures; ++i) {
+        list.AddQuad(Quad::FromRect({20.0f + 60.0f * i, 100, 50, 50}, {1, 1, 1, 1}, textures[i]));
+        // Between every two, one over the whole frame that only a touch would find.
+        for (const Blend blend : {Blend::Alpha, Blend::Additive}) {
+            Quad unseen = Quad::FromRect({0, 0, 540, 960}, {1, 1, 1, 0}, textures.back());
+            unseen.blend = blend;
+            list.AddQuad(unseen);
+        }
+    }
+    renderer.Render(list);
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    const Bitmap image = renderer.ReadPixels();
+    for (int i = 0; i < kCanvasTextures; ++i)
+        ExpectNear(AtLogical(image, 45.0f + 60.0f * i, 125), {30 * i / 255.0f, 200 / 255.0f, 60 / 255.0f, 1},
+                   "a quad");
+    ExpectNear(AtLogical(image, 10, 500), list.camera.background, "the background");
     for (const TextureHandle texture : textures) renderer.DestroyTexture(texture);
 }
 
