@@ -323,6 +323,10 @@ void Rigidbody::WakeUp() {
     WithBody([](PhysicsWorld& world, BodyId body) { world.Wake(body); });
 }
 
+void Rigidbody::WakeTouching() {
+    WithBody([](PhysicsWorld& world, BodyId body) { world.WakeTouching(body); });
+}
+
 bool Rigidbody::IsSleeping() const {
     bool sleeping = false;
     WithBody([&sleeping](PhysicsWorld& world, BodyId body) { sleeping = world.IsSleeping(body); });

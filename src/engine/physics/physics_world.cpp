@@ -595,6 +595,11 @@ void PhysicsWorld::Wake(BodyId id) {
     if (slot && slot->Dynamic()) slot->body->activate(true);
 }
 
+void PhysicsWorld::WakeTouching(BodyId id) {
+    if (const Impl::Slot* slot = impl_->Find(id); slot && slot->enabled)
+        impl_->WakeTouching(slot->body.get());
+}
+
 bool PhysicsWorld::IsSleeping(BodyId id) const {
     const Impl::Slot* slot = impl_->Find(id);
     return slot && slot->Dynamic() && slot->body->getActivationState() == ISLAND_SLEEPING;

@@ -92,6 +92,9 @@ public:
     void SetEnabled(BodyId body, bool on);
 
     void Wake(BodyId body);
+    // Wakes the moving bodies in contact with this one, such as those resting on it, which would sleep
+    // on in the air once it goes. The body itself and the bodies it does not touch stay as they are.
+    void WakeTouching(BodyId body);
     // Only a dynamic body sleeps: it rests and ignores the world until it is woken or hit.
     bool IsSleeping(BodyId body) const;
 

@@ -493,10 +493,9 @@ void Cell3D::OnUpdate() {
 }
 
 void Cell3D::WakeNeighbours() const {
-    // Pieces asleep on this one would hang in the air once it goes.
-    for (const Ref<Cell3D>& cell : Game().m_cells) {
-        if (Cell3D* live = cell.Get(); live && live != this && live->m_body) live->m_body->WakeUp();
-    }
+    // Pieces asleep on this one would hang in the air once it goes. Only those it touches: any
+    // piece woken keeps the whole pile it lies in awake until it has rested for the sleep time.
+    if (m_body) m_body->WakeTouching();
 }
 
 }  // namespace velmora

@@ -271,6 +271,22 @@ INSTANTIATE_TEST_SUITE_P(Ways, SupportTest,
                                          SupportGoes::PassedThrough, SupportGoes::MovedAway),
                          [](const auto& info) { return SupportName(info.param); });
 
+TEST(PhysicsWorldTest, WakingWhatABodyTouchesLeavesItAndTheRestAsleep) {
+    PhysicsWorld world;
+    AddFloor(world);
+    BodyId lower = AddCrate(world, {0, 0.5f, 0});
+    BodyId upper = AddCrate(world, {0, 1.5f, 0});
+    BodyId apart = AddCrate(world, {5, 0.5f, 0});
+    for (int i = 0; i < 10 * kStepsPerSecond && !(world.IsSleeping(upper) && world.IsSleeping(apart)); ++i)
+        world.Step();
+    ASSERT_TRUE(world.IsSleeping(lower) && world.IsSleeping(upper) && world.IsSleeping(apart));
+
+    world.WakeTouching(lower);
+    EXPECT_FALSE(world.IsSleeping(upper));
+    EXPECT_TRUE(world.IsSleeping(lower));
+    EXPECT_TRUE(world.IsSleeping(apart));
+}
+
 TEST(PhysicsWorldTest, WithoutContactResponseABodyPassesUnseenAndTouchesAnewWhenBack) {
     PhysicsWorld world;
     BodyId floor = AddFloor(world);
