@@ -129,6 +129,8 @@ void PhysicsModule::Sync() {
         if (!collider.body_) continue;
         const bool active = object.ActiveInHierarchy();
         if (world_.Enabled(collider.body_) != active) world_.SetEnabled(collider.body_, active);
+        const auto layer = static_cast<uint32_t>(std::clamp(object.Layer(), 0, 31));
+        if (world_.Layer(collider.body_) != layer) world_.SetLayer(collider.body_, layer);
         const Pose pose = PoseOf(object);
         if (!SamePose(pose, collider.synced_)) {
             world_.SetPosition(collider.body_, pose.position);
@@ -369,6 +371,11 @@ PhysicsModule* Physics::Module() {
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
     PhysicsModule* module = Module();
     return module ? module->RaycastAll(ray, maxDistance, layerMask) : std::vector<RaycastHit>{};
+}
+
+void Physics::SetLayersApart(int a, int b, bool apart) {
+    if (PhysicsModule* module = Module())
+        module->GetWorld().SetLayersApart(static_cast<uint32_t>(a), static_cast<uint32_t>(b), apart);
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask) {

@@ -106,6 +106,11 @@ public:
 
     uint32_t UserData(BodyId body) const;
     uint32_t Layer(BodyId body) const;
+    // Throws std::invalid_argument for a layer beyond 31.
+    void SetLayer(BodyId body, uint32_t layer);
+    // Moving bodies of two layers set apart never meet: they pass through each other and do not wake
+    // or keep awake each other's piles. Each still meets everything else. Layers beyond 31 throw.
+    void SetLayersApart(uint32_t a, uint32_t b, bool apart);
     // The body's box in world space, margin included.
     Bounds WorldBounds(BodyId body) const;
 

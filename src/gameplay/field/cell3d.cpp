@@ -378,6 +378,7 @@ void Cell3D::MoveAway() {
     Data& data = Game();
     std::erase(data.m_cells, Ref<Cell3D>(this));
     data.m_cellsSroll.push_back(this);
+    Object().SetLayer(Game3D::kBeltLayer);
     const float x = GetTransform().Position().x;
     const float speed = Game3D::i ? Game3D::i->MoveAwaySpeed : 0.9f;
     Ani2Pos::CreateOnlyX(Object(), 15.0f, (13 - x) / speed, 0.0f, Delegate<void()>{this, &Cell3D::EndRide});

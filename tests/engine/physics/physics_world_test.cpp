@@ -287,6 +287,27 @@ TEST(PhysicsWorldTest, WakingWhatABodyTouchesLeavesItAndTheRestAsleep) {
     EXPECT_TRUE(world.IsSleeping(apart));
 }
 
+TEST(PhysicsWorldTest, MovingBodiesOnLayersSetApartPassThroughEachOtherOntoTheFloor) {
+    PhysicsWorld world;
+    world.SetLayersApart(0, 8, true);
+    BodyId floor = AddFloor(world);
+    BodyId lower = AddCrate(world, {0, 0.5f, 0});
+    BodyId upper =
+        world.CreateBody({.shape = ShapeDesc::Box(Vec3{0.5f}), .position = {0.4f, 1.6f, 0}, .layer = 8});
+    for (int i = 0; i < kStepsPerSecond; ++i) {
+        world.Step();
+        for (const ContactEvent& event : world.Contacts()) ASSERT_TRUE(event.a == floor || event.b == floor);
+    }
+    EXPECT_NEAR(world.Position(upper).y, 0.5f, 0.05f);
+    EXPECT_NEAR(world.Position(lower).y, 0.5f, 0.05f);
+
+    // Back on a common layer, the two meet again and push each other apart.
+    world.SetLayer(upper, 0);
+    for (int i = 0; i < kStepsPerSecond; ++i) world.Step();
+    EXPECT_GT(glm::length(world.Position(upper) - world.Position(lower)), 0.9f);
+    EXPECT_THROW(world.SetLayersApart(0, 32, true), std::invalid_argument);
+}
+
 TEST(PhysicsWorldTest, WithoutContactResponseABodyPassesUnseenAndTouchesAnewWhenBack) {
     PhysicsWorld world;
     BodyId floor = AddFloor(world);
