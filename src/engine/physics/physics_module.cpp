@@ -141,8 +141,7 @@ void PhysicsModule::Sync() {
         if (world_.Layer(collider.body_) != layer) world_.SetLayer(collider.body_, layer);
         const Pose pose = PoseOf(object);
         if (!SamePose(pose, collider.synced_)) {
-            world_.SetPosition(collider.body_, pose.position);
-            world_.SetRotation(collider.body_, pose.rotation);
+            world_.SetPose(collider.body_, pose);
             collider.synced_ = pose;
         }
         const Vec3 scale = ScaleOf(object);

@@ -481,6 +481,14 @@ void PhysicsWorld::SetRotation(BodyId id, const Quat& rotation) {
     impl_->Teleport(*slot, transform);
 }
 
+void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
+    RequireFinite(pose.position, "a position");
+    Quat unit = RequireRotation(pose.rotation);
+    Impl::Slot* slot = impl_->Find(id);
+    if (!slot) return;
+    impl_->Teleport(*slot, btTransform(ToBullet(unit), ToBullet(pose.position)));
+}
+
 Pose PhysicsWorld::InterpolatedPose(BodyId id, float alpha) const {
     const Impl::Slot* slot = impl_->Find(id);
     if (!slot) return {};

@@ -51,6 +51,8 @@ public:
     // ray casts at once. The draw pose jumps too.
     void SetPosition(BodyId body, Vec3 position);
     void SetRotation(BodyId body, const Quat& rotation);
+    // Both at once, as one teleport.
+    void SetPose(BodyId body, const Pose& pose);
     // Between the pose before the last step (0) and after it (1).
     Pose InterpolatedPose(BodyId body, float alpha) const;
 
