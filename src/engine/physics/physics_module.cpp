@@ -36,20 +36,12 @@ AxisFreeze FreezeOf(uint32_t constraints) {
     return freeze;
 }
 
-bool HandlesCollisions(const Component& component) {
-    const TypeInfo* type = component.Type();
-    return !type || type->HandlesCollisions();
-}
-
 template <class Hook>
 void CallAll(SceneObject& object, Hook hook) {
-    // Contacts come by the thousand a step, and most objects have nothing that hears them.
-    const std::vector<Component*>& list = object.Components();
-    if (std::none_of(list.begin(), list.end(), [](const Component* c) { return HandlesCollisions(*c); }))
-        return;
-    // Hooks may add or remove components, so they are called over a copy; an object has a few
-    // components, so the copy is kept off the heap.
+    // Hooks may add or remove components, so they are called over a copy; contacts come by the
+    // thousand a step, and an object has a few components, so the copy is kept off the heap.
     constexpr size_t kInline = 8;
+    const std::vector<Component*>& list = object.Components();
     std::array<Component*, kInline> inline_{};
     std::vector<Component*> heap;
     std::span<Component*> components;
@@ -61,7 +53,7 @@ void CallAll(SceneObject& object, Hook hook) {
         components = heap;
     }
     for (Component* component : components) {
-        if (!HandlesCollisions(*component) || !component->IsActiveAndEnabled()) continue;
+        if (!component->IsActiveAndEnabled()) continue;
         try {
             hook(*component);
         } catch (...) {

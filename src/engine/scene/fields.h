@@ -235,11 +235,6 @@ const TypeInfo& RegisterComponent(std::string name) {
         factory = [] { return std::make_unique<T>(); };
     }
     TypeInfo& info = ComponentTypes::Add(std::move(name), std::move(factory), base);
-    // A hook the type does not override is named through `Component` itself.
-    using Hook = void (Component::*)(const Collision&);
-    info.SetHandlesCollisions(!std::is_same_v<decltype(&T::OnCollisionEnter), Hook> ||
-                              !std::is_same_v<decltype(&T::OnCollisionStay), Hook> ||
-                              !std::is_same_v<decltype(&T::OnCollisionExit), Hook>);
     if constexpr (DescribedComponent<T>) {
         TypeBuilder<T> builder(info);
         T::Describe(builder);

@@ -37,10 +37,6 @@ public:
     const Handler* FindHandler(std::string_view name) const;
     bool IsA(const TypeInfo& other) const;
 
-    // False only when the type overrides none of the collision hooks, so contacts need not reach it.
-    bool HandlesCollisions() const { return handlesCollisions_; }
-    void SetHandlesCollisions(bool handles) { handlesCollisions_ = handles; }
-
     void AddField(std::string name, FieldReader reader) { fields_[std::move(name)] = std::move(reader); }
     void AddHandler(std::string name, Handler handler) { handlers_[std::move(name)] = std::move(handler); }
 
@@ -50,7 +46,6 @@ private:
     const TypeInfo* base_;
     std::map<std::string, FieldReader, std::less<>> fields_;
     std::map<std::string, Handler, std::less<>> handlers_;
-    bool handlesCollisions_ = true;
 };
 
 // Every registered component type of the process. Registering is idempotent, so the list of types

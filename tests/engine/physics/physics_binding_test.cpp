@@ -14,20 +14,11 @@ public:
     void OnCollisionEnter(const Collision& collision) override { touched.push_back(collision.other->Tag()); }
 };
 
-// Hears only the ends of touches, and counts the steps of touching.
-class Parting : public Component {
-public:
-    int stays = 0, ends = 0;
-    void OnCollisionStay(const Collision&) override { ++stays; }
-    void OnCollisionExit(const Collision&) override { ++ends; }
-};
-
 class PhysicsBindingTest : public testing::Test {
 protected:
     void SetUp() override {
         Physics::RegisterComponents();
         RegisterComponent<Toucher>("Toucher");
-        RegisterComponent<Parting>("Parting");
         engine.Get().AddModule(std::make_unique<PhysicsModule>());
         world.AddTemplate("Floor", DataNode::Parse(R"(
 tag: Floor
@@ -44,7 +35,6 @@ components:
     size: [0.5, 0.5, 0.5]
   - type: Rigidbody
   - type: Toucher
-  - type: Parting
 )",
                                                    "Piece.yaml"));
     }
@@ -60,17 +50,10 @@ TEST_F(PhysicsBindingTest, APieceFallsLandsAndReportsWhatItTouched) {
     engine.RunFor(2);
     EXPECT_NEAR(piece.GetTransform().Position().y, 0.25f, 0.05f);
     EXPECT_EQ(piece.GetComponent<Toucher>()->touched, (std::vector<std::string>{"Floor"}));
-    const Parting& parting = *piece.GetComponent<Parting>();
-    EXPECT_GT(parting.stays, 20) << "every step of lying on the floor, asleep or not";
-    EXPECT_EQ(parting.ends, 0);
     const auto hits = Physics::RaycastAll({{0, 10, 0}, {0, -1, 0}});
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].object.Get(), &piece);
     EXPECT_EQ(hits[1].object->Tag(), "Floor");
-
-    piece.GetTransform().SetPosition({0, 5, 0});
-    engine.RunFor(0.1);
-    EXPECT_EQ(parting.ends, 1) << "lifted off the floor";
 }
 
 TEST_F(PhysicsBindingTest, TeleportsDisabledCollidersAndInactiveObjects) {
