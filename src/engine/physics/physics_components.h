@@ -113,6 +113,8 @@ public:
     void DriveTo(Vec3 target, float speed);
     void Sleep();
     void WakeUp();
+    // Wakes the bodies touching this one, such as those resting on it.
+    void WakeTouching();
     bool IsSleeping() const;
 
     void OnEnabled() override;

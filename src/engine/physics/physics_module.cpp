@@ -129,10 +129,11 @@ void PhysicsModule::Sync() {
         if (!collider.body_) continue;
         const bool active = object.ActiveInHierarchy();
         if (world_.Enabled(collider.body_) != active) world_.SetEnabled(collider.body_, active);
+        const auto layer = static_cast<uint32_t>(std::clamp(object.Layer(), 0, 31));
+        if (world_.Layer(collider.body_) != layer) world_.SetLayer(collider.body_, layer);
         const Pose pose = PoseOf(object);
         if (!SamePose(pose, collider.synced_)) {
-            world_.SetPosition(collider.body_, pose.position);
-            world_.SetRotation(collider.body_, pose.rotation);
+            world_.SetPose(collider.body_, pose);
             collider.synced_ = pose;
         }
         const Vec3 scale = ScaleOf(object);
@@ -323,6 +324,10 @@ void Rigidbody::WakeUp() {
     WithBody([](PhysicsWorld& world, BodyId body) { world.Wake(body); });
 }
 
+void Rigidbody::WakeTouching() {
+    WithBody([](PhysicsWorld& world, BodyId body) { world.WakeTouching(body); });
+}
+
 bool Rigidbody::IsSleeping() const {
     bool sleeping = false;
     WithBody([&sleeping](PhysicsWorld& world, BodyId body) { sleeping = world.IsSleeping(body); });
@@ -365,6 +370,11 @@ PhysicsModule* Physics::Module() {
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
     PhysicsModule* module = Module();
     return module ? module->RaycastAll(ray, maxDistance, layerMask) : std::vector<RaycastHit>{};
+}
+
+void Physics::SetLayersApart(int a, int b, bool apart) {
+    if (PhysicsModule* module = Module())
+        module->GetWorld().SetLayersApart(static_cast<uint32_t>(a), static_cast<uint32_t>(b), apart);
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, uint32_t layerMask) {

@@ -52,6 +52,9 @@ namespace Physics {
 std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = 1e6f, uint32_t layerMask = kAllLayers);
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = 1e6f, uint32_t layerMask = kAllLayers);
 PhysicsModule* Module();
+// Moving bodies on objects of the two layers never meet (see `PhysicsWorld::SetLayersApart`); an
+// object that changes layer takes it to its body at the next step.
+void SetLayersApart(int a, int b, bool apart = true);
 void RegisterComponents();
 
 }  // namespace Physics

@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -127,6 +128,10 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc, ShrunkHulls& 
     throw std::invalid_argument("unknown shape kind");
 }
 
+void RequireLayer(uint32_t layer) {
+    if (layer > 31) throw std::invalid_argument("a layer is beyond 31");
+}
+
 struct Drive {
     Vec3 target;
     float maxSpeed;
@@ -173,6 +178,30 @@ struct PhysicsWorld::Impl {
     ContactTracker contacts;
     std::vector<ContactEvent> events;
     ShrunkHulls hulls;
+    // By layer, the layers whose moving bodies it never meets.
+    std::array<uint32_t, 32> apart{};
+
+    // Keeps pairs of moving bodies on layers set apart out of the broadphase, so that they are
+    // neither touched nor joined into one island.
+    struct LayerFilter final : btOverlapFilterCallback {
+        const Impl* impl = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
+            if (!(proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) ||
+                !(proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask))
+                return false;
+            const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+            if (a->isStaticObject() || b->isStaticObject()) return true;
+            const uint32_t layerA = impl->slots[static_cast<size_t>(a->getUserIndex())].layer;
+            const uint32_t layerB = impl->slots[static_cast<size_t>(b->getUserIndex())].layer;
+            return !((impl->apart[layerA] >> layerB) & 1);
+        }
+    } layerFilter;
+
+    Impl() {
+        layerFilter.impl = this;
+        world.getPairCache()->setOverlapFilterCallback(&layerFilter);
+    }
 
     ~Impl() {
         for (Slot& slot : slots) {
@@ -330,7 +359,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     Quat rotation = RequireRotation(desc.rotation);
     RequirePositive(desc.scale, "a scale");
     if (!(desc.mass >= 0) || !std::isfinite(desc.mass)) throw std::invalid_argument("a mass is negative");
-    if (desc.layer > 31) throw std::invalid_argument("a layer is beyond 31");
+    RequireLayer(desc.layer);
     Impl& impl = *impl_;
     std::unique_ptr<btCollisionShape> shape = MakeShape(desc.shape, impl.hulls);
     shape->setLocalScaling(ToBullet(desc.scale));
@@ -450,6 +479,14 @@ void PhysicsWorld::SetRotation(BodyId id, const Quat& rotation) {
     btTransform transform = slot->body->getWorldTransform();
     transform.setRotation(ToBullet(unit));
     impl_->Teleport(*slot, transform);
+}
+
+void PhysicsWorld::SetPose(BodyId id, const Pose& pose) {
+    RequireFinite(pose.position, "a position");
+    Quat unit = RequireRotation(pose.rotation);
+    Impl::Slot* slot = impl_->Find(id);
+    if (!slot) return;
+    impl_->Teleport(*slot, btTransform(ToBullet(unit), ToBullet(pose.position)));
 }
 
 Pose PhysicsWorld::InterpolatedPose(BodyId id, float alpha) const {
@@ -595,6 +632,11 @@ void PhysicsWorld::Wake(BodyId id) {
     if (slot && slot->Dynamic()) slot->body->activate(true);
 }
 
+void PhysicsWorld::WakeTouching(BodyId id) {
+    if (const Impl::Slot* slot = impl_->Find(id); slot && slot->enabled)
+        impl_->WakeTouching(slot->body.get());
+}
+
 bool PhysicsWorld::IsSleeping(BodyId id) const {
     const Impl::Slot* slot = impl_->Find(id);
     return slot && slot->Dynamic() && slot->body->getActivationState() == ISLAND_SLEEPING;
@@ -648,6 +690,31 @@ uint32_t PhysicsWorld::UserData(BodyId id) const {
 uint32_t PhysicsWorld::Layer(BodyId id) const {
     const Impl::Slot* slot = impl_->Find(id);
     return slot ? slot->layer : 0;
+}
+
+void PhysicsWorld::SetLayer(BodyId id, uint32_t layer) {
+    RequireLayer(layer);
+    Impl::Slot* slot = impl_->Find(id);
+    if (!slot || slot->layer == layer) return;
+    slot->layer = layer;
+    if (!slot->enabled) return;
+    // Filed again, its pairs are found anew through the filter of its new layer; what rested on it
+    // and no longer meets it must not sleep on in the air.
+    impl_->WakeTouching(slot->body.get());
+    impl_->world.removeRigidBody(slot->body.get());
+    impl_->world.addRigidBody(slot->body.get());
+    impl_->ApplyGravity(*slot);
+    if (slot->Dynamic()) slot->body->activate(true);
+}
+
+void PhysicsWorld::SetLayersApart(uint32_t a, uint32_t b, bool apart) {
+    RequireLayer(a);
+    RequireLayer(b);
+    const auto set = [apart](uint32_t& mask, uint32_t layer) {
+        mask = apart ? mask | (1u << layer) : mask & ~(1u << layer);
+    };
+    set(impl_->apart[a], b);
+    set(impl_->apart[b], a);
 }
 
 Bounds PhysicsWorld::WorldBounds(BodyId id) const {

@@ -51,6 +51,8 @@ public:
     // ray casts at once. The draw pose jumps too.
     void SetPosition(BodyId body, Vec3 position);
     void SetRotation(BodyId body, const Quat& rotation);
+    // Both at once, as one teleport.
+    void SetPose(BodyId body, const Pose& pose);
     // Between the pose before the last step (0) and after it (1).
     Pose InterpolatedPose(BodyId body, float alpha) const;
 
@@ -92,6 +94,9 @@ public:
     void SetEnabled(BodyId body, bool on);
 
     void Wake(BodyId body);
+    // Wakes the moving bodies in contact with this one, such as those resting on it, which would sleep
+    // on in the air once it goes. The body itself and the bodies it does not touch stay as they are.
+    void WakeTouching(BodyId body);
     // Only a dynamic body sleeps: it rests and ignores the world until it is woken or hit.
     bool IsSleeping(BodyId body) const;
 
@@ -103,6 +108,11 @@ public:
 
     uint32_t UserData(BodyId body) const;
     uint32_t Layer(BodyId body) const;
+    // Throws std::invalid_argument for a layer beyond 31.
+    void SetLayer(BodyId body, uint32_t layer);
+    // Moving bodies of two layers set apart never meet: they pass through each other and do not wake
+    // or keep awake each other's piles. Each still meets everything else. Layers beyond 31 throw.
+    void SetLayersApart(uint32_t a, uint32_t b, bool apart);
     // The body's box in world space, margin included.
     Bounds WorldBounds(BodyId body) const;
 

@@ -378,6 +378,7 @@ void Cell3D::MoveAway() {
     Data& data = Game();
     std::erase(data.m_cells, Ref<Cell3D>(this));
     data.m_cellsSroll.push_back(this);
+    Object().SetLayer(Game3D::kBeltLayer);
     const float x = GetTransform().Position().x;
     const float speed = Game3D::i ? Game3D::i->MoveAwaySpeed : 0.9f;
     Ani2Pos::CreateOnlyX(Object(), 15.0f, (13 - x) / speed, 0.0f, Delegate<void()>{this, &Cell3D::EndRide});
@@ -493,10 +494,9 @@ void Cell3D::OnUpdate() {
 }
 
 void Cell3D::WakeNeighbours() const {
-    // Pieces asleep on this one would hang in the air once it goes.
-    for (const Ref<Cell3D>& cell : Game().m_cells) {
-        if (Cell3D* live = cell.Get(); live && live != this && live->m_body) live->m_body->WakeUp();
-    }
+    // Pieces asleep on this one would hang in the air once it goes. Only those it touches: any
+    // piece woken keeps the whole pile it lies in awake until it has rested for the sleep time.
+    if (m_body) m_body->WakeTouching();
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/log.h"
+#include "engine/physics/physics_module.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/field/door3d.h"
@@ -43,6 +44,7 @@ void Game3D::Describe(TypeBuilder<Game3D>& type) {
 
 void Game3D::OnCreated() {
     i = this;
+    Physics::SetLayersApart(0, kBeltLayer);
 }
 
 void Game3D::StartGame() {

@@ -12,6 +12,9 @@ namespace velmora {
 class Game3D : public Component {
 public:
     static inline Ref<Game3D> i;  // the live box; set at creation and never cleared
+    // Collected pieces ride the belt on this layer, set apart from the box's pieces (layer 0): the
+    // barrier stands between them, and met they would keep the whole pile awake for the ride.
+    static constexpr int kBeltLayer = 8;
 
     Ref<SceneObject> m_objPlane;     // the whole field: shown from a level's start until leaving
     Ref<SceneObject> m_upPlane;      // the far wall

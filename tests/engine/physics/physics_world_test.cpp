@@ -271,6 +271,43 @@ INSTANTIATE_TEST_SUITE_P(Ways, SupportTest,
                                          SupportGoes::PassedThrough, SupportGoes::MovedAway),
                          [](const auto& info) { return SupportName(info.param); });
 
+TEST(PhysicsWorldTest, WakingWhatABodyTouchesLeavesItAndTheRestAsleep) {
+    PhysicsWorld world;
+    AddFloor(world);
+    BodyId lower = AddCrate(world, {0, 0.5f, 0});
+    BodyId upper = AddCrate(world, {0, 1.5f, 0});
+    BodyId apart = AddCrate(world, {5, 0.5f, 0});
+    for (int i = 0; i < 10 * kStepsPerSecond && !(world.IsSleeping(upper) && world.IsSleeping(apart)); ++i)
+        world.Step();
+    ASSERT_TRUE(world.IsSleeping(lower) && world.IsSleeping(upper) && world.IsSleeping(apart));
+
+    world.WakeTouching(lower);
+    EXPECT_FALSE(world.IsSleeping(upper));
+    EXPECT_TRUE(world.IsSleeping(lower));
+    EXPECT_TRUE(world.IsSleeping(apart));
+}
+
+TEST(PhysicsWorldTest, MovingBodiesOnLayersSetApartPassThroughEachOtherOntoTheFloor) {
+    PhysicsWorld world;
+    world.SetLayersApart(0, 8, true);
+    BodyId floor = AddFloor(world);
+    BodyId lower = AddCrate(world, {0, 0.5f, 0});
+    BodyId upper =
+        world.CreateBody({.shape = ShapeDesc::Box(Vec3{0.5f}), .position = {0.4f, 1.6f, 0}, .layer = 8});
+    for (int i = 0; i < kStepsPerSecond; ++i) {
+        world.Step();
+        for (const ContactEvent& event : world.Contacts()) ASSERT_TRUE(event.a == floor || event.b == floor);
+    }
+    EXPECT_NEAR(world.Position(upper).y, 0.5f, 0.05f);
+    EXPECT_NEAR(world.Position(lower).y, 0.5f, 0.05f);
+
+    // Back on a common layer, the two meet again and push each other apart.
+    world.SetLayer(upper, 0);
+    for (int i = 0; i < kStepsPerSecond; ++i) world.Step();
+    EXPECT_GT(glm::length(world.Position(upper) - world.Position(lower)), 0.9f);
+    EXPECT_THROW(world.SetLayersApart(0, 32, true), std::invalid_argument);
+}
+
 TEST(PhysicsWorldTest, WithoutContactResponseABodyPassesUnseenAndTouchesAnewWhenBack) {
     PhysicsWorld world;
     BodyId floor = AddFloor(world);

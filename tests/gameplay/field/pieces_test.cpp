@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kApple = 61;
 constexpr int kBanana = 62;
+constexpr int kBlock = 109;
 
 // One piece lying still in the middle of the box, and a current wave that wants bananas.
 class OnePieceTest : public FieldTest {
@@ -116,6 +117,36 @@ TEST_F(OnePieceTest, ASlowPressTowardTheHoleIsAPlainRelease) {
     Seconds(1.5);
     EXPECT_TRUE(InTheBox(cell));
     EXPECT_EQ(data->m_listTargetNow[0].m_collectNum, 0);
+}
+
+TEST_F(OnePieceTest, LiftingAPieceWakesWhatRestsOnItAndLeavesPiecesApartAsleep) {
+    Cell3D& under = MakePiece(kBlock, 1);
+    Cell3D& onTop = MakePiece(kBlock, 2);
+    Cell3D& apart = MakePiece(kApple, 3);
+    Seconds(0.5);  // past their drops' timed pushes
+    const auto lay = [](Cell3D& cell, Vec3 at) {
+        cell.GetTransform().SetPosition(at);
+        cell.GetTransform().SetEulerAngles({0, 0, 0});
+        cell.m_body->SetVelocity({0, 0, 0});
+        cell.m_body->SetAngularVelocity({0, 0, 0});
+    };
+    lay(under, {0, 0.3f, 1});
+    lay(apart, {-2.5f, 0.3f, 2.5f});
+    Seconds(1);
+    // Its centre stands as high above the floor as it is half tall.
+    lay(onTop, {0, under.GetPosY() * 3 + 0.05f, 1});
+    Seconds(3);
+    const float restingOn = onTop.GetPosY();
+    ASSERT_GT(restingOn, under.GetPosY() + 0.2f) << "one block lies on the other";
+    for (const Cell3D* cell : {&under, &apart, &onTop}) ASSERT_TRUE(cell->m_body->IsSleeping());
+
+    under.OnChoose();  // lifted from under, as the magnet may
+    under.OnMove({2, 1, 0});
+    Frames(3);
+    EXPECT_FALSE(onTop.m_body->IsSleeping());
+    EXPECT_TRUE(apart.m_body->IsSleeping()) << "a piece that touches neither stays asleep";
+    Seconds(1.5);
+    EXPECT_LT(onTop.GetPosY(), restingOn - 0.2f) << "with its support gone it falls instead of hanging";
 }
 
 TEST_F(OnePieceTest, APieceThatFallsOutOfTheBoxComesBackToItsMiddle) {
