@@ -93,6 +93,13 @@ int BenchSession::PiecesWithBodies() const {
     });
 }
 
+int BenchSession::PiecesFree() const {
+    return CountPieces([](const Cell3D& cell) {
+        const auto* body = cell.Object().GetComponent<Rigidbody>();
+        return body && body->Constraints() == None;
+    });
+}
+
 float BenchSession::PieceSizes() const {
     float sum = 0;
     CountPieces([&sum](const Cell3D& cell) {

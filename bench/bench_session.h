@@ -46,6 +46,8 @@ public:
     int Pieces() const;
     int PiecesAsleep() const;
     int PiecesWithBodies() const;
+    // Pieces free to move along every axis: a dropped piece falls straight for its first moments.
+    int PiecesFree() const;
     // The pieces' sizes added up, to see when they have finished growing in.
     float PieceSizes() const;
 

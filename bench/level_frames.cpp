@@ -55,8 +55,9 @@ bool MeasureLevel(const LevelPlan& plan, LevelFrames& frames) {
     if (!player.TapButton("PanelHome(Clone)", "Btn_Play")) return Fail("no Play button");
     // The press and the release each ran a frame of their own; the release is the one that acts.
     note();
-    // From the first frame in which every piece has grown in and has a moving body, a bare copy of the
-    // physics steps beside the game, one step for each of the game's.
+    // From the first frame in which every piece has grown in and has a moving body free on every axis,
+    // a bare copy of the physics steps beside the game, one step for each of the game's. A copy taken
+    // sooner would keep the drop's locked axes for good, and step a cheaper pile than the game's.
     std::optional<BareWorld> bare;
     PhysicsWorld& physics = Physics::Module()->GetWorld();
     bool playable = false;
@@ -66,7 +67,8 @@ bool MeasureLevel(const LevelPlan& plan, LevelFrames& frames) {
         const float sizes = session.PieceSizes();
         const bool grown = sizes > 0 && sizes == lastSizes;
         lastSizes = sizes;
-        if (!bare && grown && session.PiecesWithBodies() == session.Pieces() && session.PiecesAsleep() == 0) {
+        if (!bare && grown && session.PiecesWithBodies() == session.Pieces() &&
+            session.PiecesFree() == session.Pieces() && session.PiecesAsleep() == 0) {
             bare = physics.BareCopy();
             frames.pieces = session.Pieces();
         }
