@@ -1,6 +1,7 @@
 #include "core/timing/delay_function.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/timing/hub_walk.h"
 
@@ -15,18 +16,8 @@ void DelayFunction::static_ProgressFunction(const FloatDelegate& _fun, const Voi
                                             const Owner& _go, float startValue, float endValue, float dur,
                                             float delay, const ProgressCurve& curve, bool isLoop,
                                             bool isIgnoreTime) {
-    DelayFunction* hub = getInstance();
-    if (!hub) return;
-    const uint64_t serial = hub->AddPendingStart(hub->pendingProgress_, _fun, _go);
-    const Ref<DelayFunction> self = hub;
-    const VoidDelegate step = [=] {
-        DelayFunction* live = self.Get();
-        if (live && TakePendingStart(live->pendingProgress_, serial)) {
-            live->ProgressFunction(_fun, _endFun, _go, startValue, endValue, dur, curve, isLoop,
-                                   isIgnoreTime);
-        }
-    };
-    Static_RunFunctionForSecondsUnscaledTimeBool(step, _go, delay, isIgnoreTime);
+    StartRunAfter(&DelayFunction::pendingProgress_, &DelayFunction::ProgressFunction,
+                  {_fun, _endFun, _go, startValue, endValue, dur, curve, isLoop, isIgnoreTime}, delay);
 }
 
 void DelayFunction::Static_RemoveProgressFunction(const FloatDelegate& fun) {
@@ -36,21 +27,30 @@ void DelayFunction::Static_RemoveProgressFunction(const FloatDelegate& fun) {
 void DelayFunction::static_DeltaFunction(const FloatDelegate& _fun, const VoidDelegate& _endFun,
                                          const Owner& _go, float dur, float delay, const ProgressCurve& curve,
                                          bool isLoop, bool isIgnoreTime) {
-    DelayFunction* hub = getInstance();
-    if (!hub) return;
-    const uint64_t serial = hub->AddPendingStart(hub->pendingDeltas_, _fun, _go);
-    const Ref<DelayFunction> self = hub;
-    const VoidDelegate step = [=] {
-        DelayFunction* live = self.Get();
-        if (live && TakePendingStart(live->pendingDeltas_, serial)) {
-            live->DeltaFunction(_fun, _endFun, _go, 0, 1, dur, curve, isLoop, isIgnoreTime);
-        }
-    };
-    Static_RunFunctionForSecondsUnscaledTimeBool(step, _go, delay, isIgnoreTime);
+    StartRunAfter(&DelayFunction::pendingDeltas_, &DelayFunction::DeltaFunction,
+                  {_fun, _endFun, _go, 0, 1, dur, curve, isLoop, isIgnoreTime}, delay);
 }
 
 void DelayFunction::Static_RemoveDeltaFunction(const FloatDelegate& fun) {
     if (DelayFunction* hub = getInstance()) hub->RemoveDeltaFunction(fun);
+}
+
+void DelayFunction::StartRunAfter(std::vector<PendingStart> DelayFunction::*pending, StoreRun store,
+                                  RunStart start, float delay) {
+    DelayFunction* hub = getInstance();
+    if (!hub) return;
+    const uint64_t serial = hub->AddPendingStart(hub->*pending, start.fun, start.go);
+    const Ref<DelayFunction> self = hub;
+    const Owner owner = start.go;
+    const bool unscaled = start.isIgnoreTime;
+    const VoidDelegate step = [self, pending, store, serial, start = std::move(start)] {
+        DelayFunction* live = self.Get();
+        if (live && TakePendingStart(live->*pending, serial)) {
+            (live->*store)(start.fun, start.endFun, start.go, start.startValue, start.endValue, start.dur,
+                           start.curve, start.isLoop, start.isIgnoreTime);
+        }
+    };
+    Static_RunFunctionForSecondsUnscaledTimeBool(step, owner, delay, unscaled);
 }
 
 void DelayFunction::RemoveProgressFunction(const FloatDelegate& fun) {
