@@ -1,7 +1,6 @@
 #include "common/authoring/cell_text.h"
 
 #include <fmt/core.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
@@ -236,17 +235,6 @@ std::string YamlQuoted(std::string_view text) {
         }
     }
     return out + "\"";
-}
-
-std::string Md5Hex(std::string_view text) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int size = 0;
-    if (EVP_Digest(text.data(), text.size(), digest.data(), &size, EVP_md5(), nullptr) != 1) {
-        throw std::runtime_error("MD5 is not available");
-    }
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) out += fmt::format("{:02x}", digest[i]);
-    return out;
 }
 
 std::string ColumnName(size_t column) {

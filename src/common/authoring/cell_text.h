@@ -40,9 +40,6 @@ std::string YamlScalar(std::string_view text);
 // The text as a double-quoted YAML scalar that reads back exactly.
 std::string YamlQuoted(std::string_view text);
 
-// 32 lower-case hexadecimal digits.
-std::string Md5Hex(std::string_view text);
-
 // Spreadsheet column letters: 0 is A, 26 is AA.
 std::string ColumnName(size_t column);
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/authoring/cell_text.h"
+#include "common/files/digests.h"
 
 namespace velmora {
 
@@ -208,7 +209,7 @@ Lines WriteScriptableObject(const std::string& name) {
         "  m_SceneObject: {fileID: 0}",
         "  m_Enabled: 1",
         "  m_EditorHideFlags: 0",
-        "  m_Script: {fileID: 11500000, guid: " + authoring::Md5Hex(name) + ", type: 3}",
+        "  m_Script: {fileID: 11500000, guid: " + Commonfun::StringMD5(name) + ", type: 3}",
         "  m_Name: " + authoring::YamlScalar(name),
         "  m_EditorClassIdentifier: ",
         "  table: ",
@@ -325,10 +326,11 @@ Lines resloveListVector4(const std::string& a, const std::string& key, const std
 }
 
 Lines WriteCSScriptMeta(const std::string& name) {
+    const std::string guid = Commonfun::StringMD5(name);
     return {
-        "fileFormatVersion: 2",  "guid: " + authoring::Md5Hex(name), "SourceImporter:",
-        "  externalObjects: {}", "  serializedVersion: 2",           "  defaultReferences: []",
-        "  executionOrder: 0",   "  icon: {instanceID: 0}",          "  userData: ",
+        "fileFormatVersion: 2",  "guid: " + guid,           "SourceImporter:",
+        "  externalObjects: {}", "  serializedVersion: 2",  "  defaultReferences: []",
+        "  executionOrder: 0",   "  icon: {instanceID: 0}", "  userData: ",
         "  assetBundleName: ",   "  assetBundleVariant: ",
     };
 }

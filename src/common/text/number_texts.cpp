@@ -137,6 +137,9 @@ void TextParsing::ReportNotAFloat() {
     Log::Error("--(⊙︿⊙)--<obj>强转<float>失败  输入格式不对");
 }
 
+// The integer converters report through MyDebug::LogError, which drops the line, and the real-number
+// ones write an engine error line. The difference is deliberate: which failures reach a log is part of
+// what each converter promises.
 int Commonfun::ConvertInt(std::string_view str) {
     if (str.empty()) return 0;
     if (const auto value = TextParsing::ParseInteger<int32_t>(str)) return *value;

@@ -57,13 +57,16 @@ int ConvertInt(std::string_view str);
 // An int stays as it is; anything else goes through its text form.
 template <class T>
 int ConvertInt2(const T& obj);
+// A bad text is 0, without any report.
 int64_t ConvertLong(std::string_view str);
+// A bad text is 0 with a report that nobody sees.
 uint32_t ConvertUint(std::string_view str);
 // A bad text, "" included, is 0 and an error line quoting the text.
 float Convertfloat(std::string_view str);
 // A float stays, an int or a text is parsed; any other value is 0 and an error line.
 template <class T>
 float Convertfloat2(const T& obj);
+// A bad text is 0 and an error line.
 double ConvertDouble(std::string_view str);
 // True only for exactly "1".
 bool ConvertBool(std::string_view str);

@@ -164,6 +164,25 @@ private:
         uint64_t serial = 0;
     };
 
+    // The arguments of a progress run, held by its start step while the delay runs.
+    struct RunStart {
+        FloatDelegate fun;
+        VoidDelegate endFun;
+        Owner go;
+        float startValue = 0;
+        float endValue = 0;
+        float dur = 0;
+        ProgressCurve curve;
+        bool isLoop = false;
+        bool isIgnoreTime = false;
+    };
+    using StoreRun = void (DelayFunction::*)(const FloatDelegate&, const VoidDelegate&, const Owner&, float,
+                                             float, float, const ProgressCurve&, bool, bool);
+
+    // What both progress forms do: once `delay` has passed on the run's clock, `store` the run on the
+    // hub, unless its callback was removed meanwhile. Nothing at all without a hub.
+    static void StartRunAfter(std::vector<PendingStart> DelayFunction::*pending, StoreRun store,
+                              RunStart start, float delay);
     void WalkLoops();
     void WalkLoopUpdates();
     void WalkUnscaledOneShots();

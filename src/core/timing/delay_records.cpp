@@ -4,16 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/scene/time.h"
+#include "core/timing/hub_walk.h"
 
 namespace velmora {
-namespace {
 
-double NowOn(bool unscaled) {
-    return unscaled ? Time::UnscaledNow() : Time::Now();
-}
-
-}  // namespace
+using detail::NowOn;
 
 float CurveValueOf(const ProgressCurve& curve, float v) {
     v = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <system_error>
 
-#include "common/authoring/cell_text.h"
 #include "common/files/digests.h"
 #include "engine/base/file_io.h"
 
@@ -20,7 +19,7 @@ namespace {
 std::string ToolDigest() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string("unknown") : Md5Hex(ReadFile(program));
+    return error ? std::string("unknown") : Commonfun::StringMD5(ReadFile(program));
 }
 
 }  // namespace

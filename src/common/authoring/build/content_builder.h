@@ -1,6 +1,6 @@
 #pragma once
 
-// The content build's steps, shared by its two source files; nothing outside the build includes it.
+// The content build's steps, shared by its source files; nothing outside the build includes it.
 
 #include <atomic>
 #include <cstddef>
