@@ -44,10 +44,13 @@ TEST(TimeUpPlayTest, EitherReviveGivesBackHalfTheLevelTimeAndPlayGoesOn) {
     ASSERT_TRUE(play.game->TapButton("PanelFail(Clone)", "Btn_GoldContinue"));
     EXPECT_EQ(Game().Gold(), 0) << "exactly enough gold";
     EXPECT_EQ(Game().gameState, GameState::game);
-    // The stopped timer restarts from half the level time, and its first step falls at once.
-    EXPECT_EQ(SavedGame::LeftSeconds(), half - 1);
-    game.RunFor(2.5);
-    EXPECT_LT(SavedGame::LeftSeconds(), half) << "the timer runs again";
+    // The stopped timer restarts from half the level time. Its first step falls at once, while the
+    // level is still failed, so it is skipped: the whole half shows for the first second.
+    EXPECT_EQ(SavedGame::LeftSeconds(), half);
+    game.RunFor(0.9);
+    EXPECT_EQ(SavedGame::LeftSeconds(), half);
+    game.RunFor(0.2);
+    EXPECT_EQ(SavedGame::LeftSeconds(), half - 1) << "the timer runs again";
     EXPECT_EQ(game.Component<PanelFail>(), nullptr);
 
     RunOut(play);
@@ -55,7 +58,7 @@ TEST(TimeUpPlayTest, EitherReviveGivesBackHalfTheLevelTimeAndPlayGoesOn) {
     WatchVideo(play);
     EXPECT_EQ(LocalData::resurgence(), revives - 1);
     EXPECT_EQ(Game().gameState, GameState::game);
-    EXPECT_EQ(SavedGame::LeftSeconds(), half - 1);
+    EXPECT_EQ(SavedGame::LeftSeconds(), half) << "half a second after the video closed";
     EXPECT_EQ(game.Component<PanelFail>(), nullptr);
 }
 

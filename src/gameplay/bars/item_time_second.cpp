@@ -19,7 +19,11 @@ void ItemTimeSecond::StartTimeSecond(float _leftTime, float _dt, Delegate<void()
     m_dt = _dt;
     if (_updateFun) _updateFun(_leftSecond);
     StopTimeSecond();
-    InvokeRepeating({this, &ItemTimeSecond::RunSecond}, 0, m_dt);
+    // The first step is taken here and now, so it sees the state of this moment: a revive restarts the
+    // timer before the level plays again, and that step is skipped rather than taking a second off.
+    // The repetition starts first, so that a step that ends the countdown also stops it.
+    InvokeRepeating({this, &ItemTimeSecond::RunSecond}, m_dt, m_dt);
+    RunSecond();
 }
 
 void ItemTimeSecond::StopTimeSecond() {

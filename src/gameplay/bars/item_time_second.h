@@ -19,7 +19,7 @@ public:
 
     static void Describe(TypeBuilder<ItemTimeSecond>& type);
 
-    // Starts or restarts the countdown; the first step is taken on the next tick.
+    // Starts or restarts the countdown; the first step is taken at once, then one every `_dt` seconds.
     void StartTimeSecond(float _leftTime, float _dt, Delegate<void()> _cb, Delegate<void(float)> _fun,
                          bool _canStop);
     // The time left stays.
