@@ -36,7 +36,7 @@ std::shared_ptr<AnimationClip> ResourceAnimationClip::GetAnimationClip(std::stri
 std::shared_ptr<const AudioClip> ResourceAudioClip::GetAudioClip(std::string_view id) {
     return ReadElement(id, [](const std::string& address, const std::string&) {
         return std::shared_ptr<const AudioClip>(
-            std::make_shared<AudioClip>(AudioClip::FromWav(AssetFiles::ReadBytes(address), address)));
+            std::make_shared<AudioClip>(AudioClip::FromFile(AssetFiles::ReadBytes(address), address)));
     });
 }
 

@@ -128,4 +128,9 @@ AudioClip AudioClip::FromWav(std::string_view bytes, std::string fileName) {
     return AudioClip(std::move(fileName), std::move(*samples), format->channels, format->sampleRate);
 }
 
+AudioClip AudioClip::FromFile(std::string_view bytes, std::string fileName) {
+    if (bytes.starts_with("OggS")) return FromVorbis(bytes, std::move(fileName));
+    return FromWav(bytes, std::move(fileName));
+}
+
 }  // namespace velmora

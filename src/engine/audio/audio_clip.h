@@ -17,6 +17,11 @@ public:
     // Reads a RIFF WAVE file of 16-bit integer or 32-bit float samples. Anything else, or damage,
     // throws a `ContentError` naming `fileName`. The clip takes the file's name.
     static AudioClip FromWav(std::string_view bytes, std::string fileName);
+    // Decodes an Ogg Vorbis stream whole, to exactly the frames it was made of. Anything else, or
+    // damage, throws a `ContentError` naming `fileName`.
+    static AudioClip FromVorbis(std::string_view bytes, std::string fileName);
+    // Either of the two, told apart by the file's first bytes.
+    static AudioClip FromFile(std::string_view bytes, std::string fileName);
 
     const std::string& Name() const { return name_; }
     const std::vector<float>& Samples() const { return samples_; }

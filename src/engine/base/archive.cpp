@@ -34,7 +34,8 @@ bool AddEntry(zip_t* zip, const std::string& name, const std::string& contents) 
         return false;
     }
     // Compressing these again gains little and slows the start.
-    const bool isLarge = name.ends_with(".png") || name.ends_with(".wav") || name.ends_with(".ttf");
+    const bool isLarge =
+        name.ends_with(".png") || name.ends_with(".wav") || name.ends_with(".ogg") || name.ends_with(".ttf");
     constexpr zip_uint16_t kFirstOfJanuary1980 = 1 << 5 | 1;
     return zip_set_file_compression(zip, index, isLarge ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) == 0 &&
            zip_file_set_dostime(zip, index, 0, kFirstOfJanuary1980, 0) == 0;

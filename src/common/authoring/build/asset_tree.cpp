@@ -13,6 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Looping music is long, so it ships compressed; effects stay plain samples, exact to their first
+// attack and read without decoding.
+bool IsLoopingSound(const fs::path& recipe) {
+    const DataNode node = DataNode::Parse(ReadFile(recipe), recipe.string());
+    const DataNode* loop = node.Find("loop");
+    return loop != nullptr && loop->AsBool();
+}
+
 const std::map<std::string, std::string>& Containers() {
     static const std::map<std::string, std::string> containers = {
         {"AnimationClip", "ResourceAnimationClip"},
@@ -131,7 +139,7 @@ void Classify(SourceFile& source, AssetTree& tree, size_t index) {
     } else if (top == "AudioClip" && EndsWith(file, ".sound.yaml")) {
         source.kind = SourceKind::Sound;
         named(".sound.yaml");
-        asset.rowPath = asset.file = Swap(rel, 11, ".wav");
+        asset.rowPath = asset.file = Swap(rel, 11, IsLoopingSound(source.path) ? ".ogg" : ".wav");
     } else if (top == "Materials" && extension == ".yaml") {
         yamlAsset(SourceKind::Material);
     } else if ((top == "Curve" || top == "AnimationClip" || top == "SkeletonDataAsset") &&

@@ -8,6 +8,7 @@
 #include "common/authoring/bake/icon_renderer.h"
 #include "common/authoring/bake/model_recipe.h"
 #include "common/authoring/bake/sound_recipe.h"
+#include "common/authoring/bake/vorbis_file.h"
 #include "common/authoring/bake/wav_file.h"
 #include "common/authoring/build/atlas_packer.h"
 #include "common/authoring/build/content_builder.h"
@@ -25,6 +26,9 @@
 namespace velmora::authoring {
 
 namespace {
+
+// About 110 kbit/s for our stereo music: nothing a listener can tell from the samples.
+constexpr float kMusicQuality = 0.4f;
 
 std::string SpriteYaml(const std::string& texture, const std::optional<Vec4>& border,
                        const std::optional<Vec2>& pivot) {
@@ -162,6 +166,10 @@ Outputs ContentBuilder::MakeSource(const SourceFile& source) {
         case SourceKind::Sound: {
             const SoundClip clip = BakeSound(text, where);
             try {
+                if (asset.file.ends_with(".ogg")) {
+                    return {{Root::Content, asset.file,
+                             EncodeVorbis(clip.samples, clip.channels, clip.sampleRate, kMusicQuality)}};
+                }
                 return {{Root::Content, asset.file,
                          EncodeWav(clip.samples, clip.channels, clip.sampleRate, WavEncoding::Pcm16)}};
             } catch (const std::invalid_argument& error) {

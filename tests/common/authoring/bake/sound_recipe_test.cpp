@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/authoring/bake/vorbis_file.h"
 #include "common/authoring/bake/wav_file.h"
 #include "engine/audio/audio_clip.h"
 
@@ -217,6 +218,48 @@ TEST(WavFile, IsReadBackByTheEngineInBothEncodings) {
 
     EXPECT_THROW(EncodeWav(samples, 3, 48000, WavEncoding::Pcm16), std::invalid_argument);
     EXPECT_THROW(EncodeWav(std::vector<float>(3), 2, 48000, WavEncoding::Pcm16), std::invalid_argument);
+}
+
+TEST(VorbisFile, DecodesToTheFramesItWasMadeOfWithinEarshot) {
+    // Two seconds of a chord whose voices sit apart in the two channels, and an odd frame count.
+    const size_t frames = 2 * 48000 + 37;
+    std::vector<float> samples(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / 48000;
+        samples[2 * i] = static_cast<float>(0.4 * std::sin(2 * M_PI * 440 * t));
+        samples[2 * i + 1] = static_cast<float>(0.3 * std::sin(2 * M_PI * 660 * t));
+    }
+    const std::string bytes = EncodeVorbis(samples, 2, 48000, 0.4f);
+    EXPECT_LT(bytes.size(), samples.size() * 2 / 8) << "a small part of the 16-bit samples";
+    EXPECT_EQ(EncodeVorbis(samples, 2, 48000, 0.4f), bytes) << "the same input gives the same file";
+
+    const AudioClip clip = AudioClip::FromFile(bytes, "music.ogg");
+    ASSERT_EQ(clip.FrameCount(), static_cast<int64_t>(frames));
+    EXPECT_EQ(clip.Channels(), 2);
+    EXPECT_EQ(clip.SampleRate(), 48000);
+    double error = 0;
+    double signal = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        error += std::pow(clip.Samples()[i] - samples[i], 2);
+        signal += std::pow(samples[i], 2);
+    }
+    EXPECT_LT(error / signal, 1e-3) << "the decoded sound is the one encoded, 30 dB above the noise";
+
+    const AudioClip mono =
+        AudioClip::FromVorbis(EncodeVorbis(std::vector<float>(5000, 0.25f), 1, 22050, 0), "m");
+    EXPECT_EQ(mono.FrameCount(), 5000);
+    EXPECT_EQ(mono.SampleRate(), 22050);
+
+    for (const std::string& damaged : {std::string("OggS and nothing more"), bytes.substr(0, 60),
+                                       std::string(bytes).replace(40, 200, 200, 'x')}) {
+        try {
+            const AudioClip decoded = AudioClip::FromFile(damaged, "music.ogg");
+            ADD_FAILURE() << "a damaged stream decoded to " << decoded.FrameCount() << " frames";
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("music.ogg: "));
+        }
+    }
+    EXPECT_THROW(EncodeVorbis(samples, 3, 48000, 0.4f), std::invalid_argument);
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ std::map<std::string, std::string> FixtureTree() {
         {"ScriptableObject/Settings/ConfigTime.yaml", "m_Open: 0.2\n"},
         {"AudioClip/click.sound.yaml",
          "voices:\n  - wave: sine\n    notes:\n      - {time: 0, pitch: A5, length: 0.05}\n"},
+        {"AudioClip/music.sound.yaml",
+         "length: 1\nloop: true\nvoices:\n  - wave: sine\n    notes:\n      - {time: 0, pitch: A3, length: "
+         "1}\n"},
         {"MeshFilter/Asparagus.model.yaml", kModel},
         {"Prefabs/Item/Asparagus.yaml", "layer: 5\n"},
         {"Prefabs/Panel/PanelDemo.yaml", "children:\n  - use: Asparagus\n"},
@@ -131,7 +134,7 @@ TEST_F(ContentBuildTest, WritesTheCatalogueIndexGroupsPayloadsAndBundles) {
                 ElementsAre("Main_UI", "Main_UI", "AbIndex/SpriteAtlasMain_UI", "SpriteAtlasMain_UI"));
     EXPECT_THAT(rows["ScriptableObject/Sound"],
                 ElementsAre("Excel", "", "AbIndex/ScriptableObjectExcel", "ScriptableObjectExcel"));
-    EXPECT_EQ(rows.size(), 16u);
+    EXPECT_EQ(rows.size(), 17u);
 
     // The second "Asparagus" takes its folder's name; a shared name is reported.
     const std::string ids = ReadFile(Generated() / "content/catalogue/resource_id.h");
@@ -178,6 +181,7 @@ TEST_F(ContentBuildTest, WritesTheCatalogueIndexGroupsPayloadsAndBundles) {
     EXPECT_EQ(Yaml("AbIndex/Color.asset").At("entries").Items()[0].At("color").AsColor().a, 1);
     EXPECT_FALSE(DecodeMesh(Read("MeshFilter/Asparagus.mesh"), "mesh").indices.empty());
     EXPECT_EQ(Read("AudioClip/click.wav").substr(0, 4), "RIFF");
+    EXPECT_EQ(Read("AudioClip/music.ogg").substr(0, 4), "OggS") << "music ships compressed";
     EXPECT_EQ(Yaml("ResourceLoadType.asset").At("AndroidURL").AsText(), "http://content.test/android/");
     EXPECT_FALSE(Yaml("ConfigDev.asset").At("IsClear").AsBool());
 
