@@ -23,8 +23,8 @@ int LevelIndex() {
 bool isNewUsed() {
     return Game().isNewUsed && Game().isNewUsed();
 }
-int Now() {
-    return Int(Game().Now);
+int64_t Now() {
+    return Game().Now ? Game().Now() : 0;
 }
 int Int(const std::function<int()>& reading) {
     return reading ? reading() : 0;

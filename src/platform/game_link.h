@@ -41,7 +41,7 @@ struct GameLink {
     std::function<void(std::string_view key, bool value)> SetBool;
 
     // --- the game clock and the tunables ---
-    std::function<int()> Now;                        // 0; `NetworkTime.Now`
+    std::function<int64_t()> Now;                    // 0; `NetworkTime.Now`
     std::function<std::vector<int>()> m_openPropLv;  // none; the prop-unlock levels
 
     // --- the device ---
@@ -56,7 +56,7 @@ namespace GameRead {
 bool IsDebug();
 int LevelIndex();
 bool isNewUsed();
-int Now();
+int64_t Now();
 int Int(const std::function<int()>& reading);
 // The save store, under the key as it stands.
 int GetInt(std::string_view key, int defaultValue);

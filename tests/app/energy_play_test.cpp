@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "content/clock/network_time.h"
 #include "content/save/local_data.h"
@@ -73,6 +74,44 @@ TEST(EnergyPlayTest, EnergySpentBeforeTheGameClosesRefillsWhileItIsClosed) {
     const ItemUpdataPower* label = play.game->Component<ItemUpdataPower>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->m_text->text, "4") << "the home page shows it";
+}
+
+// Whatever the time server answers, or however often it fails, energy spent is spent: no answer
+// makes the clock run below zero or wrap into endless energy, during the level or after it.
+TEST(EnergyPlayTest, AHostileTimeServerGivesNoEndlessEnergy) {
+    const std::vector<std::string> answers = {"-1",
+                                              "-2147483648",
+                                              "2147483643",
+                                              "4294967296",
+                                              "9223372036854775807",
+                                              "99999999999999999999",
+                                              "",
+                                              "<html><body>Service Unavailable</body></html>",
+                                              std::to_string(NetworkTime::kLatestSecond - 2)};
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE("answer \"" + answer + "\"");
+        std::atomic<int> requests = 0;
+        LoopbackServer server;
+        server.Route("/getTime", [&](const httplib::Request&, httplib::Response& response) {
+            ++requests;
+            response.set_content(answer, "text/plain");
+        });
+        server.Start();
+        SavedGame play(6, {{"power", 1}}, {.timeServer = server.Url("")});
+        for (int frame = 0; frame < 120; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            play.game->Step();
+        }
+        ASSERT_TRUE(play.PlayFromHome());
+        EXPECT_EQ(Game().Power(), 0);
+        EXPECT_FALSE(Game().isInfinitePower());
+        play.game->RunFor(12);
+        EXPECT_EQ(Game().Power(), 0) << "no refill and no wrap in the seconds after";
+        EXPECT_FALSE(Game().isInfinitePower());
+        EXPECT_GT(LocalData::powerTime(), 0) << "a refill is due";
+        EXPECT_LE(requests.load(), 12) << "a failing server is not hammered";
+        play.game.reset();
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "content/clock/count_down.h"
 #include "content/clock/network_time.h"
@@ -140,6 +142,61 @@ TEST_F(ClockTest, FailedAndNonsenseAnswersAreAskedAgain) {
     EXPECT_EQ(server.Requests(), 5u);
     EXPECT_EQ(NetworkTime::Now(), 1700000100);
     EXPECT_EQ(LocalData::LaunchTime(), 1700000100);
+}
+
+// Seconds that no live clock gives: before 1970, or too late for the saved keys to hold the moments
+// the game stores from them. Each is asked again, and the clock never runs below zero or wraps.
+TEST_F(ClockTest, SecondsNoLiveClockGivesAreRefused) {
+    const std::vector<std::string> refused = {
+        "-1",         "-2147483648",         "2147483643",
+        "4294967296", "9223372036854775807", std::to_string(NetworkTime::kLatestSecond + 1)};
+    std::vector<std::string> script = refused;
+    script.push_back(std::to_string(NetworkTime::kLatestSecond));
+    TimeServer& server = Serve(script);
+    StartClock(server.Base());
+    RunUntil([] { return NetworkTime::isServerTimeBefore(); });
+    EXPECT_EQ(server.Requests(), refused.size() + 1);
+    EXPECT_EQ(NetworkTime::Now(), NetworkTime::kLatestSecond);
+    EXPECT_EQ(LocalData::LaunchTime(), NetworkTime::kLatestSecond);
+}
+
+TEST_F(ClockTest, TheClockRunsOnPastTheEndOfThirtyTwoBitsWithoutWrapping) {
+    NetworkTime::TimeStart = int64_t{INT32_MAX} - 5;
+    RunSeconds(10);
+    EXPECT_EQ(NetworkTime::Now(), int64_t{INT32_MAX} + 5);
+    EXPECT_EQ(NetworkTime::ToSaved(NetworkTime::Now()), INT32_MAX) << "a saved moment holds at the end";
+    NetworkTime::TimeStart = 4102444800;  // 2100-01-01
+    EXPECT_EQ(NetworkTime::Now(), 4102444810);
+    EXPECT_EQ(NetworkTime::DayNow(), 8 * 3600 + 10);
+}
+
+TEST_F(ClockTest, ASavedMomentNoLiveClockGivesIsNoBase) {
+    NetworkTime::SetisServerTimeBefore(true);
+    LocalData::SetInt(LocalKey::ServerTimeBefore, -70000);
+    StartClock(Serve({"fail"}).Base());
+    RunSeconds(2);
+    EXPECT_GE(NetworkTime::Now(), 0);
+    EXPECT_LE(NetworkTime::Now(), 3);
+}
+
+// A dead or hostile server is asked again after pauses that double up to a few seconds, never at
+// once. Twenty seconds then hold at most nine requests: 0.25 + 0.5 + 1 + 2 + 4 + 4 + ... s apart.
+TEST_F(ClockTest, RetriesArePacedWithAGrowingPause) {
+    for (const std::string answer : {"", "<html><body>busy</body></html>", "fail"}) {
+        SCOPED_TRACE(answer);
+        Restart();
+        TimeServer& server = Serve({answer});
+        StartClock(server.Base());
+        for (int frame = 0; frame < 20 * 64; ++frame) {
+            engine->Run(1, kFrame);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        EXPECT_GE(server.Requests(), 3u);
+        EXPECT_LE(server.Requests(), 9u);
+        EXPECT_FALSE(NetworkTime::isServerTimeBefore());
+        engine.reset();  // no request outlives its server
+    }
+    Start();
 }
 
 TEST_F(ClockTest, AStalledRequestTimesOutAndIsAskedAgain) {

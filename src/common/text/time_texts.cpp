@@ -73,8 +73,8 @@ std::string WithDays(int x, std::string_view dayPattern) {
 
 }  // namespace
 
-int Commonfun::TimestampToDay(int Time) {
-    return int((int64_t(Time) + kChinaOffset) / kDay);
+int Commonfun::TimestampToDay(int64_t Time) {
+    return int((Time + kChinaOffset) / kDay);
 }
 
 int Commonfun::TimeToDay(int time) {
@@ -89,7 +89,7 @@ std::string Commonfun::GetTime2(int Timestamp) {
     return WithYear(Timestamp, false);
 }
 
-std::string Commonfun::GetTime3(int Timestamp) {
+std::string Commonfun::GetTime3(int64_t Timestamp) {
     return WithYear(Timestamp, true);
 }
 

@@ -15,12 +15,12 @@ namespace velmora {
 namespace Commonfun {
 
 // The day number at UTC+8, where days begin at 16:00 UTC.
-int TimestampToDay(int Time);
+int TimestampToDay(int64_t Time);
 int TimeToDay(int time);
 // "[b]MM-dd HH:mm", "yyyy-MM-dd HH:mm" and "yyyy-MM-dd HH:mm:ss" at UTC+8.
 std::string GetTime(int Timestamp);
 std::string GetTime2(int Timestamp);
-std::string GetTime3(int Timestamp);
+std::string GetTime3(int64_t Timestamp);
 // The device's local wall-clock time now, counted as seconds from 1970-01-01 00:00, rounded half
 // to even; saturates at the ends of int.
 int GetTimeStamp();

@@ -1,5 +1,6 @@
 #include "content/clock/network_time.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <memory>
@@ -63,9 +64,12 @@ void Ask(const std::string& base, const std::shared_ptr<std::optional<HttpResult
 
 }  // namespace
 
-int NetworkTime::Now() {
-    const auto low = static_cast<uint32_t>(static_cast<uint64_t>(*TimeStart));
-    return static_cast<int32_t>(low + static_cast<uint32_t>(static_cast<int>(SinceBase())));
+int NetworkTime::ToSaved(int64_t second) {
+    return static_cast<int>(std::clamp<int64_t>(second, INT32_MIN, INT32_MAX));
+}
+
+int64_t NetworkTime::Now() {
+    return *TimeStart + static_cast<int64_t>(SinceBase());
 }
 
 double NetworkTime::Nowf() {
@@ -73,10 +77,10 @@ double NetworkTime::Nowf() {
 }
 
 int NetworkTime::DayNow() {
-    return static_cast<int>((static_cast<int64_t>(Now()) + 28800) % 86400);
+    return static_cast<int>((Now() + 28800) % 86400);
 }
 
-int NetworkTime::Zore() {
+int64_t NetworkTime::Zore() {
     return Now() / 86400 * 86400 + 57600;
 }
 
@@ -110,7 +114,8 @@ void NetworkTime::SetLastWeekClearTime(int value) {
 }
 
 void NetworkTime::OnStart() {
-    if (isServerTimeBefore()) {
+    // A saved moment that no live clock gives (a damaged or edited save) is no base.
+    if (isServerTimeBefore() && IsLiveSecond(ServerTimeBefore())) {
         GameTime = static_cast<float>(Time::UnscaledNow());
         TimeStart = ServerTimeBefore();
     }
@@ -126,15 +131,19 @@ Routine NetworkTime::getSTime() {
     // Named, not built inside the co_await (see `Wait`).
     auto answered = Wait::Until([answer] { return answer->has_value(); });
     co_await answered;
-    const std::optional<int64_t> seconds = (*answer)->ok ? DecimalSeconds((*answer)->body) : std::nullopt;
+    std::optional<int64_t> seconds = (*answer)->ok ? DecimalSeconds((*answer)->body) : std::nullopt;
+    if (seconds && !IsLiveSecond(*seconds)) seconds.reset();
     if (!seconds) {
+        auto pause = Wait::RealSeconds(retryPause_);
+        retryPause_ = std::min(retryPause_ * 2, kLongestRetryPause);
+        co_await pause;
         StartRoutine(getSTime());
         co_return;
     }
     SetisServerTimeBefore(true);
     GameTime = static_cast<float>(Time::UnscaledNow());
     TimeStart = *seconds;
-    if (LocalData::LaunchTime() == 0) LocalData::SetLaunchTime(static_cast<int>(*seconds));
+    if (LocalData::LaunchTime() == 0) LocalData::SetLaunchTime(ToSaved(*seconds));
     MyDebug::LogCyan(std::string("网络时间加载完毕"));
 }
 
@@ -146,14 +155,14 @@ void NetworkTime::SaveTime() {
     using namespace std::chrono;
     if (Commonfun::TimestampToDay(ServerTimeBefore()) < Commonfun::TimestampToDay(Now()))
         MyDebug::LogYellow("换天重刷数据");
-    SetServerTimeBefore(Now());
-    if (LastWeekClearTime() == 0) SetLastWeekClearTime(Now());
+    SetServerTimeBefore(ToSaved(Now()));
+    if (LastWeekClearTime() == 0) SetLastWeekClearTime(ToSaved(Now()));
     const local_seconds stamp = CommonFunction::TimestampToDateTime(LastWeekClearTime());
     const local_seconds now = CommonFunction::TimestampToDateTime(Now());
     const local_days today = floor<days>(now);
     const int weekday = static_cast<int>(std::chrono::weekday(today).c_encoding());
     const local_days referenceMonday = today + days(1 - weekday);
-    if (stamp < referenceMonday) SetLastWeekClearTime(Now() + 129600);
+    if (stamp < referenceMonday) SetLastWeekClearTime(ToSaved(Now() + 129600));
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,13 +33,22 @@ public:
 
     std::string URL = *ServerBase;
 
-    static int Now();
+    // The latest second the clock takes from a server or a save. Moments the game stores are `Now`
+    // plus spans of up to a few weeks, and the saved keys hold 32-bit integers, so this leaves them
+    // room; a later answer, like a negative one, is no moment a live clock gives.
+    static constexpr int64_t kLatestSecond = INT32_MAX - int64_t{30} * 86400;
+    static bool IsLiveSecond(int64_t second) { return second >= 0 && second <= kLatestSecond; }
+    // `second` held in the range of the saved keys.
+    static int ToSaved(int64_t second);
+
+    // In 64 bits, so that no answer and no run makes it wrap.
+    static int64_t Now();
     // With the fraction of the current second.
     static double Nowf();
     // Seconds since midnight in UTC+8.
     static int DayNow();
     // Midnight UTC of the current UTC day plus 16 hours.
-    static int Zore();
+    static int64_t Zore();
     // Shifts the clock by `second`, as a server answer would.
     static void SetTestTime(int second);
 
@@ -54,11 +64,17 @@ public:
 
     void OnStart() override;
 
-    // Asks for the time until an answer arrives: a failed attempt (no answer within 2 s, an HTTP
-    // error, a body that is not a decimal integer) starts the next one at once.
+    // Asks for the time until an answer arrives. A failed attempt (no answer within 2 s, an HTTP
+    // error, a body that is not a decimal integer, a second no live clock gives) is asked again
+    // after a pause that doubles from a quarter second up to `kLongestRetryPause`, in real time.
     Routine getSTime();
+    static constexpr float kFirstRetryPause = 0.25f;
+    static constexpr float kLongestRetryPause = 4;
     void OnCountDown();
     void SaveTime();
+
+private:
+    float retryPause_ = kFirstRetryPause;
 };
 
 }  // namespace velmora

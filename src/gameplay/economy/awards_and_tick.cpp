@@ -54,8 +54,8 @@ void Data::Award(const std::vector<MatInfo*>& list, bool isDouble, reason _reaso
 }
 
 void Data::AddInfinitePower(int count) {
-    const int from = isInfinitePower() ? LocalData::InfinitePower() : NetworkTime::Now();
-    LocalData::SetInfinitePower(AddClamped(from, count));
+    const int64_t from = isInfinitePower() ? LocalData::InfinitePower() : NetworkTime::Now();
+    LocalData::SetInfinitePower(ClampToInt(from + count));
     DispathMethod::dispathEvent("ItemUpdataPowerUpdata");
 }
 
@@ -64,15 +64,15 @@ void Data::OnCountDown() {
     if (gameState == GameState::game && !IsPausePanelOn && !IsSpePanelOn) {
         levelDuration = AddClamped(levelDuration, 1);
     }
-    const int now = NetworkTime::Now();
+    const int64_t now = NetworkTime::Now();
     const int due = LocalData::powerTime();
     const ConfigOther& settings = OtherSettings();
     if (due >= 1 && now > due && settings.m_PowerRecover > 0) {
-        const int64_t n = (int64_t{now} - due) / settings.m_PowerRecover + 1;
+        const int64_t n = (now - due) / settings.m_PowerRecover + 1;
         if (int64_t{Power()} + n < settings.m_PowerMax) {
             commonreason = reason::NatureRecovery;
             SetPower(AddClamped(Power(), n));
-            LocalData::SetpowerTime(AddClamped(now, settings.m_PowerRecover));
+            LocalData::SetpowerTime(ClampToInt(now + settings.m_PowerRecover));
         } else {
             LocalData::SetpowerTime(0);
             commonreason = reason::NatureRecovery;

@@ -70,7 +70,7 @@ void Data::SetPower(int v) {
         if (v >= settings.m_PowerMax) {
             LocalData::SetpowerTime(0);
         } else if (LocalData::powerTime() == 0) {
-            LocalData::SetpowerTime(AddClamped(NetworkTime::Now(), settings.m_PowerRecover));
+            LocalData::SetpowerTime(ClampToInt(NetworkTime::Now() + settings.m_PowerRecover));
         }
         LocalData::Setpower(v);
         if (commonreason != reason::LevelWin)
@@ -78,7 +78,7 @@ void Data::SetPower(int v) {
     } else if (v < old) {
         if (isInfinitePower()) return;
         if (LocalData::powerTime() == 0 && v < settings.m_PowerMax) {
-            LocalData::SetpowerTime(AddClamped(NetworkTime::Now(), settings.m_PowerRecover));
+            LocalData::SetpowerTime(ClampToInt(NetworkTime::Now() + settings.m_PowerRecover));
         }
         if (v < 0) {
             LocalData::Setpower(0);
@@ -224,11 +224,11 @@ std::string Data::PowerDes() const {
 }
 
 std::string Data::PowerTimeDes() const {
-    const int now = NetworkTime::Now();
-    if (isInfinitePower()) return Commonfun::IntChooseTime2(AmountChange(now, LocalData::InfinitePower()));
+    const int64_t now = NetworkTime::Now();
+    if (isInfinitePower()) return Commonfun::IntChooseTime2(ClampToInt(LocalData::InfinitePower() - now));
     const int due = LocalData::powerTime();
     if (due == 0) return "full";
-    return Commonfun::IntChooseTime2(AmountChange(now, due));
+    return Commonfun::IntChooseTime2(ClampToInt(due - now));
 }
 
 std::string Data::LevelIndexDes() const {

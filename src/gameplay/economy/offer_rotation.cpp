@@ -64,7 +64,7 @@ bool Data::CheckGiftHasPay(int giftId) const {
 
 // A point without offer types, or whose first type has no level-0 pack, stays unopened.
 void Data::OpenPointGift(int pid) {
-    const int now = NetworkTime::Now();
+    const int64_t now = NetworkTime::Now();
     if (GetGiftInfoById(pid, kTypeIdx, -1) == -1) {
         const std::vector<int> types = SpecialPackInfo::GetGiftTypesByPointId(pid);
         if (types.empty()) return;
@@ -73,12 +73,12 @@ void Data::OpenPointGift(int pid) {
         SetGiftInfoById(pid, kTypeIdx, 0);
         SetGiftInfoById(pid, kLvl, 0);
         SetGiftInfoById(pid, kLvlIdx, 0);
-        SetGiftInfoById(pid, kOpenTime, now);
+        SetGiftInfoById(pid, kOpenTime, NetworkTime::ToSaved(now));
         SetGiftInfoById(pid, kRealId, packs[0]->m_Id);
         return;
     }
     const SpecialPackInfo* pack = SpecialPackInfo::GetInfoById(GetGiftInfoById(pid, kRealId, -1));
-    const int64_t shown = int64_t{now} - GetGiftInfoById(pid, kOpenTime, -1);
+    const int64_t shown = now - GetGiftInfoById(pid, kOpenTime, -1);
     if (pack && pack->m_Duration < shown) ChangeGift(pid);
 }
 
@@ -92,7 +92,7 @@ void Data::ChangeGift(int pid) {
 
 bool Data::CheckGiftNeedBack(int pid) const {
     const int bought = GetGiftInfoById(pid, kBuyTime, -1);
-    return bought != -1 && int64_t{NetworkTime::Now()} - bought > kSecondsPerDay;
+    return bought != -1 && NetworkTime::Now() - bought > kSecondsPerDay;
 }
 
 void Data::ChangeGiftByBack(int pid) {
@@ -105,7 +105,7 @@ void Data::ChangeGiftByBack(int pid) {
     SetGiftInfoById(pid, kLvl, level);
     SetGiftInfoById(pid, kLvlIdx, static_cast<int>(packs.size()) - 1);
     SetGiftInfoById(pid, kRealId, packs.back()->m_Id);
-    SetGiftInfoById(pid, kOpenTime, NetworkTime::Now());
+    SetGiftInfoById(pid, kOpenTime, NetworkTime::ToSaved(NetworkTime::Now()));
 }
 
 void Data::ChangeGiftByUp(int pid) {
@@ -118,7 +118,7 @@ void Data::ChangeGiftByUp(int pid) {
     SetGiftInfoById(pid, kLvl, level);
     SetGiftInfoById(pid, kLvlIdx, 0);
     SetGiftInfoById(pid, kRealId, packs.front()->m_Id);
-    SetGiftInfoById(pid, kOpenTime, NetworkTime::Now());
+    SetGiftInfoById(pid, kOpenTime, NetworkTime::ToSaved(NetworkTime::Now()));
 }
 
 // A stored type index beyond the point's current types (a granted one-time pack can shrink them)
@@ -154,12 +154,12 @@ void Data::NormalChangeGift(int pid) {
         SetGiftInfoById(pid, kLvlIdx, 0);
         SetGiftInfoById(pid, kRealId, packs.front()->m_Id);
     }
-    SetGiftInfoById(pid, kOpenTime, NetworkTime::Now());
+    SetGiftInfoById(pid, kOpenTime, NetworkTime::ToSaved(NetworkTime::Now()));
 }
 
 void Data::OnGiftPaySucc(int pid, int realId) {
     const int count = GetGiftInfoById(pid, kBuyCount, 0) + 1;
-    SetGiftInfoById(pid, kBuyTime, NetworkTime::Now());
+    SetGiftInfoById(pid, kBuyTime, NetworkTime::ToSaved(NetworkTime::Now()));
     if (const SpecialPackInfo* pack = SpecialPackInfo::GetInfoById(realId); pack && pack->m_oneTime) {
         SetGiftInfoById(realId, kRealIdPay, 1);
     }

@@ -233,7 +233,7 @@ void ShowInterstitial(Delegate<void(std::string)> callback, InterstitialType pla
 
 void Fun::ShowInterstitial(InterstitialType type) {
     const int level = GameRead::GetInt(LocalKeys::LevelIndex, 1);
-    const int now = GameRead::Now();
+    const int64_t now = GameRead::Now();
     if (level <= 5) {
         MyDebug::LogOrange("无法显示插屏原因  关卡小于6");
         return;

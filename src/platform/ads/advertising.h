@@ -111,7 +111,7 @@ class Fun : public MyBehaviour {
 public:
     // The game-clock moment before which no paced interstitial shows; 45 s after every close of an
     // interstitial or rewarded video. Never stored.
-    static inline RunStatic<int> InterstitialTime{0};
+    static inline RunStatic<int64_t> InterstitialTime{0};
 
     // Level 6 on; win and fail ones only on even levels up to 20; not within the pause.
     static void ShowInterstitial(InterstitialType type);

@@ -52,14 +52,14 @@ void PanelFail::RemoveEvent() {
 
 void PanelFail::SetInit() {
     Data::i()->gameState = GameState::fail;
-    const int now = NetworkTime::Now();
+    const int64_t now = NetworkTime::Now();
     if (LocalData::resurgence() == 0 && LocalData::resurgenceTime() != 0 &&
         LocalData::resurgenceTime() < now) {
         LocalData::Setresurgence(kRevives);
         LocalData::SetresurgenceTime(0);
     }
     if (LocalData::resurgence() <= 0) {
-        const int left = LocalData::resurgenceTime() - now;
+        const int64_t left = LocalData::resurgenceTime() - now;
         if (CD) AniRollTime::CreateZero(*CD, static_cast<float>(left), CDFormat::HHMMSS);
         MyDebug::LogViolet("复活倒计时 " + std::to_string(left));
         if (pos) {
@@ -142,7 +142,8 @@ void PanelFail::AdCallBack(AdResult result) {
     if (result != AdResult::Succ || IsClosing()) return;
     Toask::Show(7);
     LocalData::Setresurgence(LocalData::resurgence() - 1);
-    if (LocalData::resurgence() == 0) LocalData::SetresurgenceTime(NetworkTime::Now() + kReviveRefillSeconds);
+    if (LocalData::resurgence() == 0)
+        LocalData::SetresurgenceTime(NetworkTime::ToSaved(NetworkTime::Now() + kReviveRefillSeconds));
     LogEventGold::Level_Revive("Ads");
     ContinueGame();
 }

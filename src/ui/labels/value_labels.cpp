@@ -173,12 +173,12 @@ void ItemUpdataGiftTime::SetGiftId(int id) {
 
 void ItemUpdataGiftTime::RefreshTime() {
     if (!_info) return;
-    const int left = _info->m_Duration + _beginTime - NetworkTime::Now();
+    const int64_t left = int64_t{_info->m_Duration} + _beginTime - NetworkTime::Now();
     if (left < 0) {
         World::Current().Destroy(Object());
         return;
     }
-    Commonfun::SetLabel(m_txtTime, Commonfun::IntChooseTime2(left));
+    Commonfun::SetLabel(m_txtTime, Commonfun::IntChooseTime2(NetworkTime::ToSaved(left)));
 }
 
 void ItemUpdataGiftTime::OnUIUpdata(const std::any&) {
