@@ -10,6 +10,7 @@
 
 #include "common/text/sheet_asset.h"
 #include "core/log/my_debug.h"
+#include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/run_static.h"
 
@@ -26,7 +27,7 @@ inline RunStatic<SheetAssetSource> sheetAssetSource;
 //
 // Sheets count from 1; index 0 is an empty placeholder. The asset is read at the first lookup of any
 // kind and kept for the run. Rows are shared: every lookup of an id gives the same object. A table
-// without an asset answers like a table with one empty sheet.
+// without an asset, or with a damaged one, answers like a table with one empty sheet.
 template <class Row>
 class SheetTable {
 public:
@@ -76,10 +77,19 @@ private:
         std::vector<Dic> dics(1);  // 占位空表
         std::deque<std::vector<Row>> sheets;
         if (text) {
-            for (const auto& source : ReadSheetAsset(*text, name + ".asset").sheets) {
-                std::vector<Row>& rows = sheets.emplace_back();
-                rows.reserve(source.size());
-                for (const DataNode& line : source) ReadSheetRow(line, rows.emplace_back());
+            try {
+                for (const auto& source : ReadSheetAsset(*text, name + ".asset").sheets) {
+                    std::vector<Row>& rows = sheets.emplace_back();
+                    rows.reserve(source.size());
+                    for (const DataNode& line : source) ReadSheetRow(line, rows.emplace_back());
+                }
+            } catch (const ContentError& error) {
+                // A damaged asset (a hot-update bundle can carry one) is reported once and then
+                // answers as a missing one: no later lookup reads it again or fails because of it.
+                Log::Error("加载 id = " + name + " 失败");
+                Log::Failure(error.what());
+                sheets.clear();
+                sheets.emplace_back();
             }
         } else {
             sheets.emplace_back();

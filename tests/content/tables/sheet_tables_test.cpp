@@ -122,6 +122,32 @@ TEST_F(SheetTablesTest, ATableWhoseAssetCannotBeLoadedIsOneEmptySheet) {
     EXPECT_EQ(loads["Ranking"], 1);
 }
 
+// A hot-update bundle can carry a table that does not parse, or whose rows do not read.
+TEST_F(SheetTablesTest, ADamagedTableIsReportedOnceAndThenAnswersAsAnEmptySheet) {
+    const std::string good = ReadFile(std::filesystem::path(VELMORA_TABLES_OUT) / "Ranking.asset");
+    const std::string cut = good.substr(0, good.find("m_Star: 40")) + "m_Star: [40\n";
+    std::string badId = good;
+    badId.replace(badId.find("m_Id: 2"), 7, "m_Id: two");
+    for (const std::string& damaged : {cut, badId}) {
+        *sheetAssetSource = [this, damaged](std::string_view name) -> std::optional<std::string> {
+            ++loads[std::string(name)];
+            return damaged;
+        };
+        *RankingInfo::isReslove = false;
+        loads.clear();
+        log.Clear();
+        for (int lookup = 0; lookup < 3; ++lookup) {
+            EXPECT_EQ(RankingInfo::GetInfoById(1), nullptr);
+            EXPECT_TRUE(RankingInfo::GetAllInfo(1).empty());
+            EXPECT_EQ(RankingInfo::GetInfoBySheetId(1, 1), nullptr);
+        }
+        EXPECT_EQ(RankingInfo::myRank(), 999);
+        EXPECT_EQ(loads["Ranking"], 1);
+        EXPECT_EQ(log.Count("加载 id = Ranking 失败"), 1);
+        EXPECT_EQ(log.TakeFailures().size(), 1u);
+    }
+}
+
 TEST_F(SheetTablesTest, AwardListsShareTheGoodsRows) {
     const std::vector<MatInfo*> first = levelchestInfo::GetInfoById(1)->AwakeList();  // 1,100,2,3
     EXPECT_EQ(Ids(first), (std::vector<int>{1, 2}));
