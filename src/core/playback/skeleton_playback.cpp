@@ -9,6 +9,8 @@
 #include "core/timing/delay_function.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_effects.h"
+#include "engine/ui/rect_layout.h"
 #include "engine/ui/widgets.h"
 
 namespace velmora {
@@ -145,7 +147,10 @@ void PlaySpine::OnFirstFrame() {
 }
 
 void PlaySpine::PlayAni() {
-    MySpine::Create(Object(), id, isloop, 1, {this, &PlaySpine::Finished}, nullptr, Ani);
+    SkeletonPlayer& graphic =
+        MySpine::Create(Object(), id, isloop, 1, {this, &PlaySpine::Finished}, nullptr, Ani);
+    // A graphic inside an interface is drawn in the canvas order, with the widgets around it.
+    if (Object().GetComponentInParent<Canvas>()) graphic.Object().AddComponent<CanvasSkeleton>();
 }
 
 void PlaySpine::Finished(SkeletonPlayer*) {
