@@ -91,7 +91,7 @@ TEST(BuiltContentTest, EveryPieceKindHasItsModelIconMaterialsAndPreview) {
             const std::shared_ptr<MaterialAsset> preview =
                 LoadManager::LoadMaterial("Mat18_" + std::to_string(kind));
             ASSERT_NE(preview, nullptr) << where;
-            EXPECT_NE(preview->texture, nullptr) << where;
+            EXPECT_FALSE(preview->settings.transparent) << where << ": the turning model hides its back";
         }
     }
     EXPECT_TRUE(skinned.contains(62)) << "the first level's kind";

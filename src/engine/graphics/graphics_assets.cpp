@@ -9,6 +9,14 @@ RunStatic<GraphicsAssetSource> source;
 
 }  // namespace
 
+std::shared_ptr<MeshAsset> MeshAsset::Centred() const {
+    const Vec3 centre = bounds.Center();
+    MeshData moved = data;
+    for (MeshVertex& vertex : moved.vertices) vertex.position -= centre;
+    for (Vec3& corner : moved.hull) corner -= centre;
+    return std::make_shared<MeshAsset>(name, std::move(moved));
+}
+
 void MaterialAsset::SetColor(std::string_view property, Color color) {
     if (property == "_Color" || property == "_TintColor") {
         settings.color = color;

@@ -21,6 +21,10 @@ struct MeshAsset {
 
     MeshAsset(std::string name, MeshData data)
         : name(std::move(name)), data(std::move(data)), bounds(this->data.CalculateBounds()) {}
+
+    // A copy moved so that the centre of its bounds is the origin, hull included: it then turns
+    // about the middle of its shape.
+    std::shared_ptr<MeshAsset> Centred() const;
 };
 
 struct TextureAsset {

@@ -101,12 +101,7 @@ void Cell3D::ResetPyData(int _id, bool _isUI) {
 
 void Cell3D::ResetPivot() {
     if (!m_mesh->mesh) return;
-    const MeshAsset& shared = *m_mesh->mesh;
-    const Vec3 centre = shared.bounds.Center();
-    MeshData moved = shared.data;
-    for (MeshVertex& vertex : moved.vertices) vertex.position -= centre;
-    for (Vec3& corner : moved.hull) corner -= centre;
-    auto own = std::make_shared<MeshAsset>(shared.name, std::move(moved));
+    std::shared_ptr<MeshAsset> own = m_mesh->mesh->Centred();
     m_colMesh->SetHull(own->data.hull);
     m_mesh->mesh = std::move(own);
 }

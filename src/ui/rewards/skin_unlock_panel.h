@@ -10,16 +10,26 @@
 
 namespace velmora {
 
-// A spinning preview of one piece kind: the picture of its model that the preview material carries.
+// A turning 3D preview of one piece kind inside the panel's canvas: the kind's model, in its preview
+// material, fitted to the roller and turning once every 3 s about the screen's vertical axis.
 class UIRoller : public Component {
 public:
-    Ref<Image> m_renderer;
-    bool m_rotation = true;  // spin the preview
+    Ref<MeshPreview> m_renderer;
+    bool m_rotation = true;  // turn the preview
 
     static void Describe(TypeBuilder<UIRoller>& type);
-    // Shows itself with the preview material of kind `id`.
+    // Shows itself with the model of kind `id` in the preview material "Mat18_<id>".
     void InitById(int id);
-    void OnFirstFrame() override;
+    void OnUpdate() override;
+    // The model shown, centred on its middle; none before `InitById` or for an unknown kind.
+    const std::shared_ptr<const MeshAsset>& Model() const { return m_model; }
+    // Degrees turned so far, in [0, 360).
+    float Turned() const { return m_turned; }
+
+private:
+    std::shared_ptr<const MeshAsset> m_model;
+    std::shared_ptr<const TextureAsset> m_texture;
+    float m_turned = 0;
 };
 
 // Shows the piece kinds of a newly unlocked skin, then hands over to the win dialog.

@@ -5,6 +5,7 @@
 
 #include "content/settings/settings_assets.h"
 #include "content/tables/Mat.h"
+#include "content/tables/Model.h"
 #include "tests/ui/shop/shop_fixture.h"
 #include "ui/rewards/chest_panel.h"
 #include "ui/rewards/pig_win_panel.h"
@@ -185,12 +186,16 @@ TEST_F(RewardTest, TheSkinPanelShowsARollerForEachKindAndHidesTheRest) {
     int shown = 0;
     for (const auto& roller : panel->_listRoll) shown += roller->Object().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, std::min<int>(12, static_cast<int>(panel->_listRoll.size())));
-    const Image* first = panel->_listRoll[0]->m_renderer.Get();
-    ASSERT_NE(first, nullptr);
-    EXPECT_GT(first->sprite.size.x, 0) << "shows the picture of its kind";
-    Frame();
+    const UIRoller& first = *panel->_listRoll[0];
+    ASSERT_NE(first.m_renderer.Get(), nullptr);
+    ASSERT_NE(first.Model(), nullptr) << "shows the model of its kind";
+    EXPECT_EQ(first.Model()->name, ModelInfo::GetInfoById(61)->m_model);
+    EXPECT_NEAR(first.Model()->bounds.Center().x, 0, 1e-4) << "turns about its middle";
+    EXPECT_GE(first.m_renderer->extent, 0.4f) << "the whole model fits the slot";
     Run(1.5);
-    EXPECT_NEAR(panel->_listRoll[0]->Object().GetTransform().LocalEulerAngles().z, 180, 2) << "spinning";
+    EXPECT_NEAR(first.Turned(), 180, 2) << "half a turn in 1.5 s";
+    EXPECT_NEAR(first.m_renderer->rotation.y, 30 - 180, 2);
+    EXPECT_EQ(first.Object().GetTransform().LocalEulerAngles(), Vec3(0, 0, 0)) << "the slot stays upright";
     panel->Btn_Close();
     EXPECT_TRUE(panel->IsClosing());
 }
