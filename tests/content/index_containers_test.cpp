@@ -32,7 +32,25 @@ TEST_F(IndexContainerTest, LookupsFailForUnlistedNamesAndShortLists) {
     ResourceColor shorter;
     shorter.ids = {"sky", "grass"};
     shorter.color = {{0, 0, 1, 1}};
-    EXPECT_THROW(shorter.GetColor("sky"), IndexLookupError);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_THROW(shorter.GetColor("sky"), IndexLookupError) << again;
+        EXPECT_THROW(shorter.GetColor("grass"), IndexLookupError) << again;
+    }
+}
+
+// A preloaded container stays for the run, so its second lookup must fail as its first did.
+TEST_F(IndexContainerTest, AShortPreloadedListFailsEveryRequestInTheLoader) {
+    WriteCatalogue({{"sky", "Color", "Color"}, {"grass", "Color", "Color"}});
+    auto shorter = std::make_shared<ResourceColor>();
+    shorter->name = "Color";
+    shorter->ids = {"sky", "grass"};
+    shorter->color = {{0, 0, 1, 1}};
+    LoadManager::i()->m_abIndex["Color"] = shorter;
+    ResourceLoadType::m_type = 1;
+    EXPECT_EQ(LoadManager::LoadColor("sky"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(LoadManager::LoadColor("grass"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(log.Count("加载 id = sky 失败"), 1);
+    EXPECT_EQ(log.Count("加载 id = grass 失败"), 1);
 }
 
 TEST_F(IndexContainerTest, MissingElementsAreTracedOnceAndReadAsNothing) {

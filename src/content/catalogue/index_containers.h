@@ -48,12 +48,16 @@ public:
     std::vector<Element> elements;
     std::map<std::string, int, std::less<>> m_dic;
 
-    // Of two equal names the later counts. Traces each missing element once, when it builds.
+    // Of two equal names the later counts. Traces each missing element once, when it builds. A list
+    // shorter than the names fails every lookup, the later ones too: the map is left empty.
     void Reslove() {
         if (!m_dic.empty()) return;
         for (size_t i = 0; i < ids.size(); ++i) {
+            if (i >= elements.size()) {
+                m_dic.clear();
+                throw IndexLookupError(name + ": fewer elements than names");
+            }
             m_dic[ids[i]] = static_cast<int>(i);
-            if (i >= elements.size()) throw IndexLookupError(name + ": fewer elements than names");
             if (IsMissing(elements[i])) TraceMissing(ids[i]);
         }
     }
