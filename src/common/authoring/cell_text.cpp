@@ -85,24 +85,6 @@ std::vector<std::string> SplitCommas(std::string_view text) {
     }
 }
 
-std::vector<std::string> SplitCsv(std::string_view text) {
-    std::vector<std::string> elements;
-    std::string current;
-    bool quoted = false;
-    for (const char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            elements.push_back(std::move(current));
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    elements.push_back(std::move(current));
-    return elements;
-}
-
 bool IsIdentifier(std::string_view text) {
     if (text.empty() || (text.front() >= '0' && text.front() <= '9')) return false;
     const bool allWordCharacters = std::all_of(text.begin(), text.end(), [](char c) {

@@ -20,8 +20,6 @@ std::string NumberCellText(double value);
 
 // The pieces between commas; empty pieces are kept, and "" gives none.
 std::vector<std::string> SplitCommas(std::string_view text);
-// Comma-separated elements; one opened by a double quote runs to the next quote and may hold commas.
-std::vector<std::string> SplitCsv(std::string_view text);
 
 // A C++ identifier that is no keyword.
 bool IsIdentifier(std::string_view text);

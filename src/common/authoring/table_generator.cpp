@@ -9,6 +9,7 @@
 
 #include "common/authoring/cell_text.h"
 #include "common/files/digests.h"
+#include "common/text/text_parsing.h"
 
 namespace velmora {
 
@@ -308,7 +309,8 @@ Lines resloveFloatList(const std::string& a, const std::string& key, const std::
 }
 
 Lines resloveStringList(const std::string& a, const std::string& key, const std::string& value) {
-    const std::vector<std::string> elements = authoring::SplitCsv(value);
+    // The game's own reader, so that a cell means the same here as wherever else it is read.
+    const std::vector<std::string> elements = Commonfun::ResolveCSV(value);
     if (elements.size() == 1 && elements.front().empty()) return {a + key + ": []"};
     Lines lines = {a + key + ":"};
     for (const std::string& element : elements) lines.push_back("    - " + authoring::YamlScalar(element));

@@ -41,6 +41,8 @@ TEST(TableGeneratorTest, WritesEachTypeOfCell) {
         {"List<float>", "0.5,1", {"     f:", "    - 0.5", "    - 1"}},
         {"List<string>", "", {"     f: []"}},
         {"List<string>", "a,\"b,c\"", {"     f:", "    - a", "    - b,c"}},
+        // A quote inside an element is kept: only a quote that opens an element groups commas.
+        {"List<string>", "x\"y,z", {"     f:", "    - \"x\\\"y\"", "    - z"}},
         {"List<Vector2>", "1,2,3", {"     f:", "    - {x: 1, y: 2}", "    - {x: 3, y: 0}"}},
         {"List<Vector3>", "", {"     f: []"}},
         {"double", "2.5", {}},
