@@ -21,7 +21,6 @@ void RegisterInterfaceComponents() {
 
     RegisterComponent<PanelMainScrollView>("PanelMainScrollView");
     RegisterComponent<MainPageMoveTarget>("MainPageMoveTarget");
-    RegisterComponent<MainPageLayout>("MainPageLayout");
     RegisterComponent<MainPageMove>("MainPageMove");
     RegisterComponent<CommonChooseMove>("CommonChooseMove");
     RegisterComponent<ItemHomeBottomBar>("ItemHomeBottomBar");

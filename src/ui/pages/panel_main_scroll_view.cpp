@@ -12,7 +12,6 @@
 #include "engine/base/log.h"
 #include "engine/host/input_module.h"
 #include "engine/scene/world.h"
-#include "gameplay/bars/layout_follows_transform.h"
 #include "gameplay/level/data.h"
 #include "platform/ads/advertising.h"
 #include "platform/analytics/game_events.h"
@@ -134,14 +133,6 @@ void MainPageMoveTarget::SetIndexAni(int i) {
 
 void MainPageMoveTarget::OnCreated() {
     *target = &Object();
-}
-
-void MainPageLayout::OnFirstFrame() {
-    const std::vector<SceneObject*>& pages = Object().Children();
-    for (size_t i = 0; i < pages.size(); ++i) {
-        pages[i]->GetTransform().SetLocalPosition({CanvasW() * static_cast<float>(i), 0, 0});
-        PinLayoutToTransform(*pages[i]);
-    }
 }
 
 // --- the swipe ---

@@ -54,12 +54,6 @@ public:
     void OnCreated() override;
 };
 
-// Places the strip's pages one canvas width apart before its first frame.
-class MainPageLayout : public Component {
-public:
-    void OnFirstFrame() override;
-};
-
 // Added to every image and label of the pages: a press there drags the strip, a release snaps it to a
 // page, leaning toward the swipe. Inside a vertical list, a sideways drag turns the list off until the
 // finger is lifted, and an up-and-down one is left to the list.
