@@ -69,12 +69,15 @@ TEST(BuiltContentTest, EveryPieceKindHasItsModelIconMaterialsAndPreview) {
         const std::shared_ptr<const MeshAsset> mesh = LoadManager::LoadMeshFilter(row->m_model);
         ASSERT_NE(mesh, nullptr) << where;
         EXPECT_LE(mesh->data.indices.size() / 3, 600u) << where;
-        // About a unit across; a long piece up to half as long again.
+        // A piece grows uniformly by its base scale's x, so the scale is one number, and the piece
+        // at its size is about a unit across; a long piece up to half as long again.
+        const Vec3 scale = row->m_scale;
+        EXPECT_TRUE(scale.y == scale.x && scale.z == scale.x) << where << ": a uniform base scale";
         float reach = 0;
         for (const MeshVertex& vertex : mesh->data.vertices)
             reach = std::max(reach, glm::length(vertex.position - mesh->bounds.Center()));
-        EXPECT_GT(reach, 0.4f) << where;
-        EXPECT_LE(reach, 0.8f) << where;
+        EXPECT_GT(reach * scale.x, 0.4f) << where;
+        EXPECT_LE(reach * scale.x, 0.8f) << where;
         EXPECT_TRUE(LoadManager::LoadSprite(row->m_icon).has_value()) << where;
         EXPECT_FALSE(row->m_mat.empty()) << where;
         for (const std::string& material : row->m_mat)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/tables/Model.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/door3d.h"
 #include "gameplay/field/game3d.h"
@@ -46,6 +47,12 @@ TEST_F(FieldPlayTest, LevelOneIsWonByCarryingAndFlickingItsThreePieces) {
     }
     const Vec3 middle = some->m_mesh->mesh->bounds.Center();
     EXPECT_NEAR(glm::length(middle), 0, 1e-4f);
+    // Each piece has popped up to its kind's own size.
+    for (const Ref<Cell3D>& cell : Game().m_cells) {
+        const float size = ModelInfo::GetInfoById(cell->m_id)->m_scale.x;
+        EXPECT_NEAR(cell->GetTransform().LocalScale().x, size, 1e-4f) << cell->Object().Name();
+        EXPECT_NEAR(cell->GetTransform().LocalScale().z, size, 1e-4f) << cell->Object().Name();
+    }
 
     // The tutorial's first step: its piece is carried to the hole.
     ASSERT_TRUE(Game().IsGuideNow);
