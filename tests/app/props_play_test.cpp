@@ -104,6 +104,11 @@ TEST(PropsPlayTest, OnTheLevelThatOpensItTheTutorialAsksForThePropAndItsUseIsFre
         EXPECT_EQ(PanelGuide::Ins->m_info->target, kButtons[prop]) << "the tutorial frames the prop";
         const int stock = prop > 0 ? Stock(prop) : 0;
         Press(play, kButtons[prop]);
+        if (prop == 3) {
+            // The freeze's tutorial goes on to the magnet; the chain itself is proven below.
+            ASSERT_TRUE(PanelGuide::Ins);
+            Press(play, kButtons[2]);
+        }
         EXPECT_FALSE(PanelGuide::Ins) << "the tutorial step ends with the press";
         EXPECT_EQ(Uses(prop), 1) << level;
         ExpectEffect(play, prop);
@@ -111,6 +116,44 @@ TEST(PropsPlayTest, OnTheLevelThatOpensItTheTutorialAsksForThePropAndItsUseIsFre
             EXPECT_EQ(Stock(prop), stock) << "free on level " << level;
         }
     }
+}
+
+float ShakeCooldown() {
+    return ItemBottomBar::i->m_CDMaskUpSet->fillAmount;
+}
+
+// On the freeze's level the tutorial has two steps: the freeze, then the magnet while the clock stands
+// still. While a step shows, the shake's cooldown waits as the level's clock does.
+TEST(PropsPlayTest, TheFreezesTutorialGoesOnToTheMagnetWhileTheShakeCooldownWaits) {
+    LogCapture log;
+    SavedGame play(5);
+    ASSERT_TRUE(play.PlayFromHome());
+    play.game->RunFor(0.5);
+    ASSERT_TRUE(PanelGuide::Ins);
+    EXPECT_EQ(PanelGuide::Ins->m_info->m_Id, 5);
+    const float waiting = ShakeCooldown();
+    EXPECT_GT(waiting, 0);
+    EXPECT_LT(waiting, 1) << "the shake cools down from the start of the level";
+    play.game->RunFor(2);
+    EXPECT_EQ(ShakeCooldown(), waiting) << "held while the step shows";
+
+    const int magnets = Stock(2);
+    Press(play, kButtons[3]);
+    ASSERT_TRUE(PanelGuide::Ins) << "the freeze leads on to the next step";
+    EXPECT_EQ(PanelGuide::Ins->m_info->m_Id, 10);
+    EXPECT_EQ(PanelGuide::Ins->m_info->target, kButtons[2]) << "which frames the magnet";
+    EXPECT_TRUE(Game().m_IceOn);
+    play.game->RunFor(2);
+    EXPECT_EQ(ShakeCooldown(), waiting) << "still held on the second step";
+
+    const TargetInfo& first = Game().m_listTargetNow.at(0);
+    Press(play, kButtons[2]);
+    EXPECT_FALSE(PanelGuide::Ins) << "the last step ends the tutorial";
+    EXPECT_FALSE(Game().IsGuideNow);
+    EXPECT_EQ(Stock(2), magnets - 1) << "the magnet is spent as on any level after its own";
+    play.game->RunFor(3);
+    EXPECT_EQ(first.m_collectNum, 1) << "a piece of the first target flew in";
+    EXPECT_GT(ShakeCooldown(), waiting) << "the cooldown runs on once the tutorial is over";
 }
 
 TEST(PropsPlayTest, LaterTheStockedPropsAreSpentAndAnEmptyStockOffersToBuyMore) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "core/log/my_debug.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/field_mapping.h"
@@ -56,13 +59,26 @@ protected:
     std::vector<std::string> clicked;
 };
 
-TEST_F(PanelGuideTest, EveryStepHasARowAndNoneLeadsToAnother) {
-    for (int step = 1; step <= 9; ++step) {
-        const GuideInfo* row = GuideInfo::GetInfoById(step);
-        ASSERT_NE(row, nullptr) << step;
-        EXPECT_EQ(GuideInfo::GetInfoById(row->next), nullptr) << "step " << step << " must end the guide";
-        EXPECT_FALSE(row->target.empty()) << step;
+// A drag step ends the guide (the drop of its piece opens what follows), and a prop step leads only
+// to other prop steps, each ended by a press: so every chain ends, and none waits for a piece.
+TEST_F(PanelGuideTest, EveryStepHasARowAndEveryChainEndsOnAPress) {
+    constexpr std::array<int, 5> kDragSteps{1, 6, 7, 8, 9};
+    for (const GuideInfo* row : GuideInfo::GetAllInfo(1)) {
+        EXPECT_FALSE(row->target.empty()) << row->m_Id;
+        const bool drag = std::ranges::find(kDragSteps, row->m_Id) != kDragSteps.end();
+        if (drag) {
+            EXPECT_EQ(GuideInfo::GetInfoById(row->next), nullptr) << "drag step " << row->m_Id;
+        }
+        int hops = 0;
+        for (const GuideInfo* at = GuideInfo::GetInfoById(row->next); at && hops < 10;
+             at = GuideInfo::GetInfoById(at->next), ++hops) {
+            EXPECT_EQ(std::ranges::find(kDragSteps, at->m_Id), kDragSteps.end())
+                << row->m_Id << " -> " << at->m_Id;
+            EXPECT_TRUE(at->target.starts_with("Btn")) << at->m_Id << " is ended by a press";
+        }
+        EXPECT_LT(hops, 10) << "step " << row->m_Id << " leads round in a circle";
     }
+    for (int step = 1; step <= 9; ++step) ASSERT_NE(GuideInfo::GetInfoById(step), nullptr) << step;
     const std::map<int, std::string> pieces{
         {1, "62_0"}, {9, "62_1"}, {6, "1001_0"}, {7, "1002_0"}, {8, "1003_0"}};
     for (const auto& [step, target] : pieces) EXPECT_EQ(GuideInfo::GetInfoById(step)->target, target) << step;
