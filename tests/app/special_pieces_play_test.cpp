@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/effects/effect_objects.h"
+#include "engine/effects/particle_emitter.h"
 #include "tests/app/saved_game.h"
 #include "tests/support/log_capture.h"
 
@@ -43,28 +45,39 @@ TEST(SpecialPiecesPlayTest, EachSpecialPieceFallsInAndActs) {
                                     EXPECT_EQ(Pieces(true), targets) << "the targets are spared";
                                 };
                             }};
-    const Special clock{21, 1002, [] {
-                            const float full = static_cast<float>(Game().CurrLevel->m_time);
-                            EXPECT_LT(SavedGame::LeftSeconds(), full)
-                                << "the level opened on a running timer";
-                            return [full](float atDrop) {
-                                EXPECT_EQ(atDrop, full) << "time is added up to the level's own";
-                                EXPECT_TRUE(ItemTopBar::i->_objTx->ActiveSelf()) << "and the timer flashes";
-                            };
-                        }};
-    const Special enlarger{31, 1003, [] {
-                               return [](float) {
-                                   const int first = Game().m_listTargetNow.at(0).m_id;
-                                   int grown = 0;
-                                   for (const Ref<Cell3D>& cell : Game().m_cells) {
-                                       if (cell->m_scaleByObs == 1) continue;
-                                       ++grown;
-                                       EXPECT_EQ(cell->m_id, first);
-                                       EXPECT_FLOAT_EQ(cell->m_scaleByObs, 1.6f);
-                                   }
-                                   EXPECT_EQ(grown, 1) << "one piece of the first target grows";
-                               };
-                           }};
+    const Special clock{
+        21, 1002, [] {
+            const float full = static_cast<float>(Game().CurrLevel->m_time);
+            EXPECT_LT(SavedGame::LeftSeconds(), full) << "the level opened on a running timer";
+            return [full](float atDrop) {
+                EXPECT_EQ(atDrop, full) << "time is added up to the level's own";
+                EXPECT_TRUE(ItemTopBar::i->_objTx->ActiveSelf()) << "and the timer flashes";
+                const SceneObject* sparks = ItemTopBar::i->Object().Find("Timer/Clock/Sparks");
+                ASSERT_TRUE(sparks);
+                EXPECT_TRUE(sparks->ActiveSelf()) << "with sparks over the clock";
+            };
+        }};
+    const Special enlarger{
+        31, 1003, [] {
+            return [](float) {
+                const int first = Game().m_listTargetNow.at(0).m_id;
+                int grown = 0;
+                for (const Ref<Cell3D>& cell : Game().m_cells) {
+                    if (cell->m_scaleByObs == 1) continue;
+                    ++grown;
+                    EXPECT_EQ(cell->m_id, first);
+                    EXPECT_FLOAT_EQ(cell->m_scaleByObs, 1.6f);
+                }
+                EXPECT_EQ(grown, 1) << "one piece of the first target grows";
+                for (const Ref<Cell3D>& cell : Game().m_cells) {
+                    if (cell->m_scaleByObs == 1 || !cell->m_moguTx) continue;
+                    const auto* sparks =
+                        cell->m_moguTx->Object().Find("Sparks")->GetComponent<ParticleEmitter>();
+                    ASSERT_TRUE(sparks);
+                    EXPECT_FLOAT_EQ(sparks->startSize.max, 0.29f * 1.6f) << "its sparkles grow with it";
+                }
+            };
+        }};
     for (const Special& special : {lightning, clock, enlarger}) {
         SavedGame play(special.level);
         ASSERT_TRUE(play.PlayFromHome()) << special.level;
