@@ -6,10 +6,13 @@
 #include "content/save/local_data.h"
 #include "core/events/message_dispatcher.h"
 #include "engine/animation/animation.h"
+#include "engine/storage/preference_store.h"
+#include "gameplay/level/data.h"
 #include "tests/app/game_session.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "ui/home/panel_home.h"
+#include "ui/labels/value_labels.h"
 #include "ui/rewards/chest_panel.h"
 #include "ui/shop/panel_life.h"
 
@@ -38,6 +41,30 @@ protected:
     TempFolder data;
     std::unique_ptr<GameSession> game;
 };
+
+// A save edited or damaged from outside: balances below zero read as none, and a level written as
+// decimal text reads as that level.
+TEST_F(HomePageTest, ASavedBalanceBelowZeroShowsAsNoneAndATextLevelAsItsNumber) {
+    {
+        PreferenceStore store;
+        store.Open(data.Path());
+        store.SetInt("LocalKeyisLaucherEntryLevel", 0);
+        store.SetInt("LocalKeyGold", -70000);
+        store.SetInt("LocalKeyDiamond", -5);
+        store.SetInt("LocalKeyProp1", -3);
+        store.SetString("LocalKeyLevelIndex", "61");
+        store.Commit();
+    }
+    game = std::make_unique<GameSession>(GameSession::Settings{.dataFolder = data.Path()});
+    game->RunFor(1);
+    const ItemUpdataGold* gold = game->Component<ItemUpdataGold>();
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->m_text->text, "0");
+    EXPECT_EQ(Data::i()->Gold(), 0);
+    EXPECT_EQ(Data::i()->Diamond(), 0);
+    EXPECT_EQ(Data::i()->Prop1(), 0);
+    EXPECT_EQ(Data::i()->LevelIndex(), 61);
+}
 
 TEST_F(HomePageTest, ThePiggyBankShowsFromItsLevelOn) {
     Start(4);

@@ -171,6 +171,18 @@ TEST_F(NativeTest, ALongRunKeepsOnlyTheLatestCallsInMemoryAndWritesThemAll) {
     EXPECT_EQ(lines, before + sent);
 }
 
+TEST_F(NativeTest, TheCallFileIsRotatedBeforeItPassesItsLimit) {
+    LocalJavaSide small(folder / "small", 2000);
+    std::filesystem::create_directories(folder / "small");
+    for (int i = 0; i < 200; ++i) small.CallStatic("org.json.JSONObject", "m", {"call " + std::to_string(i)});
+    EXPECT_LE(std::filesystem::file_size(folder / "small" / "java_calls.jsonl"), 2000u);
+    EXPECT_LE(std::filesystem::file_size(folder / "small" / "java_calls.1.jsonl"), 2000u);
+    std::ifstream in(folder / "small" / "java_calls.jsonl");
+    std::string last;
+    for (std::string line; std::getline(in, line);) last = line;
+    EXPECT_NE(last.find("call 199"), std::string::npos) << "the newest call is kept";
+}
+
 TEST_F(NativeTest, AJsonObjectTheJavaSideRefusesTravelsAsNothing) {
     EXPECT_FALSE(java->NewObject("org.json.JSONObject", "[1]"));
     EXPECT_FALSE(java->NewObject("org.json.JSONObject", "{"));

@@ -50,6 +50,8 @@ struct SavedKind {
 constexpr SavedKind kSavedKinds[] = {
     {"float", "float", "GetFloat", "SetFloat", 0},
     {"int", "int", "GetInt", "SetInt", 0},
+    // An int held at 0 or more as it is read: balances and stocks.
+    {"count", "int", "GetCount", "SetInt", 0},
     {"string", "std::string", "GetString", "SetString", 0},
     {"bool", "bool", "GetBool", "SetBool", 0},
     {"vector2", "Vec2", "GetVector2", "SetVector2", 2},
@@ -70,7 +72,7 @@ const SavedKind* FindKind(const std::string& cell) {
 std::string DefaultValue(const SavedKind& kind, const std::string& cell, size_t row) {
     if (kind.lower == "string") return authoring::CppString(cell);
     if (kind.lower == "bool") return cell == "1" ? "true" : "false";
-    if (kind.lower == "int") {
+    if (kind.lower == "int" || kind.lower == "count") {
         const std::optional<int> value = authoring::ParseIntCell(cell);
         if (cell.empty() || !value) Fail(row, 2, fmt::format("\"{}\" is not a 32-bit integer", cell));
         return IntLiteral(*value);

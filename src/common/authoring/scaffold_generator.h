@@ -14,8 +14,9 @@ using Lines = std::vector<std::string>;
 
 // The save-store class `LocalData` over `LocalDataStore`, which takes the place of the hand-written
 // one: a static accessor pair for each row [name, type, default, comment] whose type, blanks removed,
-// is float, int, string, bool, vector2, vector3 or vector4 in any letter case: `Gold()` reads
-// "LocalKeyGold" with the default, `SetGold(v)` writes it. Other rows give nothing.
+// is float, int, count, string, bool, vector2, vector3 or vector4 in any letter case: `Gold()` reads
+// "LocalKeyGold" with the default, `SetGold(v)` writes it. A count is saved as an int and read as
+// 0 when the save holds less (a balance or a stock). Other rows give nothing.
 Lines WriteLocalData(const SheetCells& data);
 
 // The head of `LoadAddressablesGroups<Owner>`, the generated half of `LoadAddressables`: its group

@@ -1,5 +1,7 @@
 #include "content/save/local_data_store.h"
 
+#include <algorithm>
+
 #include "engine/host/preferences.h"
 
 namespace velmora {
@@ -55,6 +57,10 @@ int LocalDataStore::GetInt(std::string_view key, int defaultValue) {
 void LocalDataStore::SetInt(std::string_view key, int value) {
     Remember(LocalSaveInt, MemorylInt, key, value);
     Preferences::SetInt(key, value);
+}
+
+int LocalDataStore::GetCount(std::string_view key, int defaultValue) {
+    return std::max(GetInt(key, defaultValue), 0);
 }
 
 float LocalDataStore::GetFloat(std::string_view key, float defaultValue) {

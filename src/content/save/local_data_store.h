@@ -39,6 +39,8 @@ public:
 
     static int GetInt(std::string_view key, int defaultValue);
     static void SetInt(std::string_view key, int value);
+    // A balance or a stock: an int that is never below 0, whatever the save holds.
+    static int GetCount(std::string_view key, int defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);
     static void SetFloat(std::string_view key, float value);
     static std::string GetString(std::string_view key, std::string_view defaultValue);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -62,6 +63,20 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
         }
     }
     return aside;
+}
+
+// A number that another program or an older save wrote as decimal text, blanks around it allowed.
+template <class Number>
+std::optional<Number> DecimalText(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (text.front() == '+') text.remove_prefix(1);
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -229,7 +244,9 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
-    const auto* value = std::get_if<std::int64_t>(&found->second);
+    std::optional<std::int64_t> value;
+    if (const auto* number = std::get_if<std::int64_t>(&found->second)) value = *number;
+    if (const auto* text = std::get_if<std::string>(&found->second)) value = DecimalText<std::int64_t>(*text);
     if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
         return defaultValue;
     }
@@ -241,6 +258,9 @@ float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const 
     if (found == values_.end()) return defaultValue;
     if (const auto* value = std::get_if<double>(&found->second)) return static_cast<float>(*value);
     if (const auto* value = std::get_if<std::int64_t>(&found->second)) return static_cast<float>(*value);
+    if (const auto* text = std::get_if<std::string>(&found->second)) {
+        if (const std::optional<double> value = DecimalText<double>(*text)) return static_cast<float>(*value);
+    }
     return defaultValue;
 }
 

@@ -40,8 +40,8 @@ void DeliverJavaMessage(std::string_view objectName, std::string_view method, co
     }
 }
 
-LocalJavaSide::LocalJavaSide(std::filesystem::path dataFolder)
-    : file_(std::move(dataFolder) / "java_calls.jsonl") {}
+LocalJavaSide::LocalJavaSide(std::filesystem::path dataFolder, uintmax_t maxBytes)
+    : file_(std::move(dataFolder) / "java_calls.jsonl"), maxBytes_(maxBytes) {}
 
 bool LocalJavaSide::HasClass(std::string_view className) {
     return std::find(kClasses.begin(), kClasses.end(), className) != kClasses.end();
@@ -66,8 +66,17 @@ void LocalJavaSide::Record(std::string_view className, std::string_view method, 
             line["args"].push_back(object ? nlohmann::ordered_json(object->text) : nlohmann::ordered_json());
         }
     }
+    const std::string text =
+        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    std::error_code error;
+    const uintmax_t size =
+        std::filesystem::exists(file_, error) ? std::filesystem::file_size(file_, error) : 0;
+    if (!error && size > 0 && size + text.size() > maxBytes_) {
+        std::filesystem::rename(file_, std::filesystem::path(file_).replace_filename("java_calls.1.jsonl"),
+                                error);
+    }
     std::ofstream out(file_, std::ios::binary | std::ios::app);
-    out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    out << text;
     if (!out && !writeFailed_) Log::Error("java side: cannot write " + file_.string());
     writeFailed_ = !out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -12,7 +13,9 @@ namespace velmora {
 // The Java side of this build. It knows the publisher's classes and the JSON object class, answers
 // what the game waits for, and writes each call as one JSON line of "java_calls.jsonl" in the data
 // folder: {"class": ..., "method": ..., "static": ..., "args": [...]}, a JSON object argument as its
-// text and a text holding an account key or the request key as "(hidden)".
+// text and a text holding an account key or the request key as "(hidden)". When the file would pass
+// `maxBytes` it is moved to "java_calls.1.jsonl" (replacing the older one) and a new file begun, as
+// the analytics file is.
 //
 // Answers, a frame later on the main thread: when "QXUtils" is ready, its "TrackATT" with
 // `consentStatus`; after the attribution class's "initialize", "OnConversionDataSuccess" of
@@ -26,7 +29,9 @@ public:
         bool isStatic = false;
     };
 
-    explicit LocalJavaSide(std::filesystem::path dataFolder);
+    static constexpr uintmax_t kDefaultMaxBytes = 10'000'000;
+
+    explicit LocalJavaSide(std::filesystem::path dataFolder, uintmax_t maxBytes = kDefaultMaxBytes);
 
     std::string consentStatus = "authorized";
     std::string conversionData = R"({"af_status":"Organic","is_first_launch":"true"})";
@@ -56,6 +61,7 @@ private:
         std::string object, method, text;
     };
     std::filesystem::path file_;
+    uintmax_t maxBytes_;
     std::deque<CallRecord> calls_;
     std::vector<Message> pending_;
     bool writeFailed_ = false;

@@ -63,6 +63,11 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirTypesAndReadAsAskedAcrossRestarts) {
         store.SetFloat("volume", 0.35f);
         store.SetString("name", "Ada \xe5\x8d\x81");
         store.SetString("empty", "");
+        // Numbers that an older save or another program wrote as text.
+        store.SetString("level", "61");
+        store.SetString("half", " 2.5\n");
+        store.SetString("junk", "12x");
+        store.SetString("huge", "3000000000");
         store.SetInt("gone", 1);
         store.DeleteKey("gone");
         // Visible before any commit.
@@ -72,6 +77,10 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirTypesAndReadAsAskedAcrossRestarts) {
         EXPECT_EQ(ReadFromOutside(File()),
                   (std::map<std::string, std::string>{{"coins", "integer:1250"},
                                                       {"empty", "text:"},
+                                                      {"half", "text: 2.5\n"},
+                                                      {"huge", "text:3000000000"},
+                                                      {"junk", "text:12x"},
+                                                      {"level", "text:61"},
                                                       {"name", "text:Ada \xe5\x8d\x81"},
                                                       {"volume", "real:0.349999994039536"}}));
     }
@@ -88,7 +97,9 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirTypesAndReadAsAskedAcrossRestarts) {
     };
     // Defaults: -1, -1.5, "?"
     for (const Case& c : {Case{"coins", 1250, 1250.0f, "?"}, Case{"volume", -1, 0.35f, "?"},
-                          Case{"name", -1, -1.5f, "Ada \xe5\x8d\x81"}, Case{"missing", -1, -1.5f, "?"}}) {
+                          Case{"name", -1, -1.5f, "Ada \xe5\x8d\x81"}, Case{"missing", -1, -1.5f, "?"},
+                          Case{"level", 61, 61.0f, "61"}, Case{"half", -1, 2.5f, " 2.5\n"},
+                          Case{"junk", -1, -1.5f, "12x"}, Case{"huge", -1, 3e9f, "3000000000"}}) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(store.GetInt(c.key, -1), c.asInt);
         EXPECT_EQ(store.GetFloat(c.key, -1.5f), c.asFloat);
