@@ -44,7 +44,8 @@ void DevAssistantGUI::OnStart() {
 
 void DevAssistantGUI::OnUpdate() {
     UiModule* ui = Engine::Current().Module<UiModule>();
-    if (ui) {
+    // Keys typed into one of the panel's fields are the field's.
+    if (ui && !ui->KeysTaken()) {
         const InputState& input = ui->Input();
         for (const Key key : {Key::Escape, Key::Return, Key::Space, Key::Pause, Key::Menu}) {
             if (input.KeyPressed(key)) {

@@ -8,6 +8,7 @@
 #include "app/foundation_start.h"
 #include "app/game_links.h"
 #include "app/launch_script.h"
+#include "engine/base/utf8.h"
 #include "engine/host/input_module.h"
 #include "engine/host/standard_modules.h"
 #include "engine/storage/preference_store.h"
@@ -183,12 +184,18 @@ void GameSession::SetFocus(bool focused) {
 }
 
 void GameSession::Type(std::string_view text, bool enter) {
-    for (const char letter : text) {
-        if (letter == ' ') {
-            InjectKey(static_cast<int>(Key::Space));
-        } else if (letter >= 'a' && letter <= 'z') {
-            InjectKey(static_cast<int>(Key::A) + (letter - 'a'));
-        }
+    // As a keyboard does: each character's key where the game knows one, and its text event.
+    for (const char32_t character : Utf8::Decode(text)) {
+        InputModule* input = engine_->Module<InputModule>();
+        clock_->Advance(kFrame);
+        input->PrepareFrame(clock_->Seconds());
+        if (character == U' ') input->State().InjectKey(Key::Space);
+        if (character >= U'a' && character <= U'z')
+            input->State().InjectKey(static_cast<Key>(static_cast<int>(Key::A) + (character - U'a')));
+        if (character >= U'0' && character <= U'9')
+            input->State().InjectKey(static_cast<Key>(static_cast<int>(Key::Num0) + (character - U'0')));
+        input->State().InjectText(Utf8::Encode(std::u32string(1, character)));
+        RunFrame();
     }
     if (enter) InjectKey(static_cast<int>(Key::Return));
 }

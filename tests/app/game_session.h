@@ -87,7 +87,8 @@ public:
     bool CloseAdvert();
     // Presses at `from`, moves to `to` in `frames` even steps, and releases there.
     void Drag(Vec2 from, Vec2 to, int frames = 12);
-    // Types the letters and spaces of `text` (one key a frame), then Return when `enter`.
+    // Types `text` one character a frame, as a keyboard does (the key where the game has one, and the
+    // text event), then Return when `enter`.
     void Type(std::string_view text, bool enter = true);
     // One pointer event with `touches` fingers on the screen after it, in a frame of its own.
     void Touch(int kind, Vec2 at, int touches);

@@ -227,10 +227,9 @@ TEST_F(DevAssistantTest, ReturnAndSpaceHideAndShowThePanel) {
 TEST_F(DevAssistantTest, TheInputsKeepTheirTextsAndAct) {
     Start(true);
     Open(Inputs);
-    UiModule* ui = game->GetEngine().Module<UiModule>();
     game->Tap(CellAt(9));
-    ui->Gui().InjectText("12");
-    game->Step(2);
+    game->Type("12");
+    EXPECT_TRUE(panel->isShow) << "the Return that ends an edit is the field's";
     Press(11);
     EXPECT_EQ(Game().LevelChestBoxIndex(), 12);
     const std::vector<std::string> lines = Commonfun::Static_ReadTxtFormEngine(DevAssistantGUI::kInputFile);
@@ -238,8 +237,7 @@ TEST_F(DevAssistantTest, TheInputsKeepTheirTextsAndAct) {
     EXPECT_EQ(lines, (std::vector<std::string>{"5", "", "9", "12", "13"}));
 
     game->Tap(CellAt(13));
-    ui->Gui().InjectText("x");
-    game->Step(2);
+    game->Type("x", false);
     Press(15);
     EXPECT_NE(game->Component<PanelGuide>(), nullptr);
     Press(7);

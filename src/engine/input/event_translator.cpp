@@ -29,6 +29,18 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::Space;
         case SDLK_PAUSE:
             return Key::Pause;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
         case SDLK_MENU:
         case SDLK_APPLICATION:
             return Key::Menu;
@@ -117,8 +129,11 @@ void EventTranslator::Translate(const SDL_Event& event, InputState& input) {
             return;
         }
         case SDL_KEYDOWN:
-            if (event.key.repeat != 0) return;
-            if (const std::optional<Key> key = KeyOf(event.key.keysym.sym)) input.InjectKey(*key);
+            if (const std::optional<Key> key = KeyOf(event.key.keysym.sym))
+                input.InjectKey(*key, event.key.repeat != 0);
+            return;
+        case SDL_TEXTINPUT:
+            input.InjectText(event.text.text);
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.InjectFocus(true);

@@ -7,6 +7,7 @@ void InputState::BeginFrame(double time) {
     pressed_ = false;
     released_ = false;
     events_.clear();
+    edits_.clear();
     keys_.reset();
     focusGained_ = false;
     focusLost_ = false;
@@ -29,20 +30,38 @@ void InputState::InjectPointer(PointerKind kind, Vec2 position, std::optional<in
 
 std::string InputState::TypedText() const {
     std::string typed;
-    for (int key = static_cast<int>(Key::A); key <= static_cast<int>(Key::Z); ++key) {
-        if (KeyPressed(static_cast<Key>(key)))
-            typed += static_cast<char>('a' + key - static_cast<int>(Key::A));
-    }
-    for (int key = static_cast<int>(Key::Num0); key <= static_cast<int>(Key::Num9); ++key) {
-        if (KeyPressed(static_cast<Key>(key)))
-            typed += static_cast<char>('0' + key - static_cast<int>(Key::Num0));
-    }
-    if (KeyPressed(Key::Space)) typed += ' ';
+    for (const TextEdit& edit : edits_) typed += edit.text;
     return typed;
 }
 
-void InputState::InjectKey(Key key) {
-    if (key != Key::Count) keys_.set(static_cast<size_t>(key));
+void InputState::InjectKey(Key key, bool repeat) {
+    if (key == Key::Count) return;
+    if (!repeat) keys_.set(static_cast<size_t>(key));
+    switch (key) {
+        case Key::Backspace:
+        case Key::Delete:
+        case Key::Left:
+        case Key::Right:
+        case Key::Home:
+        case Key::End:
+            edits_.push_back({"", key});
+            break;
+        case Key::Return:
+        case Key::Escape:
+            if (!repeat) edits_.push_back({"", key});
+            break;
+        default:
+            break;
+    }
+}
+
+void InputState::InjectText(std::string_view typed) {
+    if (typed.empty()) return;
+    if (!edits_.empty() && edits_.back().key == Key::Count) {
+        edits_.back().text += typed;
+    } else {
+        edits_.push_back({std::string(typed), Key::Count});
+    }
 }
 
 void InputState::InjectFocus(bool focused) {

@@ -19,9 +19,6 @@ void ImmediateGui::BeginFrame(const InputState& input, const TextRenderer* text)
     text_ = text;
     quads_.clear();
     nextId_ = 0;
-    // Text handed in during the last frame is for this frame's calls.
-    pendingTyped_ = std::move(typed_);
-    typed_.clear();
     time_ = Engine::Exists() ? Engine::Current().Times().unscaledTime : 0;
 }
 
@@ -82,14 +79,18 @@ std::string ImmediateGui::TextField(const Rect& rect, std::string_view text) {
             }
         }
     }
-    if (Clicked(id, rect)) focusedId_ = id;
-    const bool focused = focusedId_ == id;
-    if (focused && input_) {
-        edited += input_->TypedText();
-        edited += pendingTyped_;
-        pendingTyped_.clear();
-        if (input_->KeyPressed(Key::Return) || input_->KeyPressed(Key::Escape)) focusedId_ = -1;
+    if (Clicked(id, rect) && focusedId_ != id) {
+        focusedId_ = id;
+        editor_.SetText(text);
     }
+    bool focused = focusedId_ == id;
+    if (focused && input_) {
+        // The caller may have changed the text since the last frame.
+        if (editor_.Text() != text) editor_.SetText(text);
+        if (editor_.Apply(input_->TextEdits()) == LineEditor::Outcome::Ended) focusedId_ = -1;
+        edited = editor_.Text();
+    }
+    focused = focused && focusedId_ == id;
     quads_.push_back(
         Quad::FromRect(rect, focused ? Color{0.1f, 0.1f, 0.1f, 0.95f} : Color{0.15f, 0.15f, 0.15f, 0.9f}));
     const float fontSize = std::min(24.0f, rect.height * 0.6f);
@@ -99,7 +100,7 @@ std::string ImmediateGui::TextField(const Rect& rect, std::string_view text) {
         float width = 0;
         if (text_) {
             TextSettings settings;
-            settings.text = edited;
+            settings.text = editor_.BeforeCaret();
             settings.fontSize = fontSize;
             settings.richText = false;
             width = text_->Measure(settings, 0).x;

@@ -8,6 +8,7 @@
 #include "engine/input/input_state.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/line_editor.h"
 
 namespace velmora {
 
@@ -22,12 +23,11 @@ public:
     // True on the frame of a release inside the rectangle that was pressed inside it.
     bool Button(const Rect& rect, std::string_view text);
     void Label(const Rect& rect, std::string_view text, float fontSize = 24, Color color = {1, 1, 1, 1});
-    // The text as edited this frame. A click focuses the field; letters, space and handed-in text go at
-    // the end; Return or a press elsewhere ends the edit.
+    // The text as edited this frame. A click focuses the field with the caret at the end; typing edits
+    // it as a desktop field does (see `LineEditor`); Return, Escape or a press elsewhere ends the edit.
     std::string TextField(const Rect& rect, std::string_view text);
-
-    // Text from the application's text events, for the focused field's next call.
-    void InjectText(std::string_view typed) { typed_ += typed; }
+    // Whether a field is being edited.
+    bool Editing() const { return focusedId_ >= 0; }
 
     const std::vector<Quad>& Quads() const { return quads_; }
 
@@ -43,8 +43,7 @@ private:
     int nextId_ = 0;
     int heldId_ = -1;
     int focusedId_ = -1;
-    std::string typed_;
-    std::string pendingTyped_;
+    LineEditor editor_;  // the focused field's
     double time_ = 0;
 };
 

@@ -320,10 +320,8 @@ void UiModule::EndPress(const PointerEvent& event, bool released) {
 
 void UiModule::FeedKeys() {
     TextInput* editing = editing_.Get();
-    if (!editing || !editing->IsEditing()) return;
-    const std::string typed = input_.TypedText();
-    if (!typed.empty()) editing->InsertText(typed);
-    if (input_.KeyPressed(Key::Return) || input_.KeyPressed(Key::Escape)) editing->EndEdit();
+    keysTaken_ = gui_.Editing() || (editing && editing->IsEditing());
+    if (editing && editing->IsEditing()) editing->ApplyEdits(input_.TextEdits());
 }
 
 }  // namespace velmora

@@ -55,6 +55,9 @@ public:
     // The text input being edited; it receives the typed keys.
     TextInput* Editing() const { return editing_.Get(); }
     void SetEditing(TextInput* input);
+    // Whether this frame's keys belong to a text field, edited as the frame began: a key that types or
+    // ends the edit there means nothing else.
+    bool KeysTaken() const { return keysTaken_; }
 
     ImmediateGui& Gui() { return gui_; }
 
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<TextRenderer> text_;
     Press press_;
     Ref<TextInput> editing_;
+    bool keysTaken_ = false;
     ImmediateGui gui_;
     std::vector<CanvasItem> frameItems_;
 };

@@ -123,34 +123,48 @@ Label* TextInput::ShownBy() const {
     return Object().GetComponent<Label>();
 }
 
-void TextInput::SetText(std::string next) {
-    std::u32string characters = Utf8::Decode(next);
-    std::erase_if(characters, [](char32_t c) { return c == U'\n' || c == U'\r'; });
-    if (characterLimit > 0 && characters.size() > static_cast<size_t>(characterLimit)) {
-        characters.resize(static_cast<size_t>(characterLimit));
-    }
-    text = Utf8::Encode(characters);
+void TextInput::OnCreated() {
+    SetText(text);
+}
+
+void TextInput::Show() {
+    text = editor_.Text();
     if (Label* shown = ShownBy()) shown->text = text;
+    if (Label* count = counter.Get()) {
+        const bool shows = editing_ && characterLimit > 0;
+        if (shows) count->text = std::to_string(editor_.Length()) + "/" + std::to_string(characterLimit);
+        if (count->Object().ActiveSelf() != shows) count->Object().SetActive(shows);
+    }
+}
+
+void TextInput::SetText(std::string next) {
+    editor_.SetLimit(characterLimit);
+    editor_.SetText(next);
+    Show();
 }
 
 void TextInput::InsertText(std::string_view typed) {
     if (!editing_) return;
-    SetText(text + std::string(typed));
+    editor_.Insert(typed);
+    Show();
 }
 
-void TextInput::DeleteBackward() {
-    if (!editing_) return;
-    std::u32string characters = Utf8::Decode(text);
-    if (characters.empty()) return;
-    characters.pop_back();
-    SetText(Utf8::Encode(characters));
+void TextInput::ApplyEdits(const std::vector<TextEdit>& edits) {
+    if (!editing_ || edits.empty()) return;
+    const LineEditor::Outcome outcome = editor_.Apply(edits);
+    Show();
+    if (outcome == LineEditor::Outcome::Ended) EndEdit();
 }
 
 void TextInput::BeginEdit() {
     if (editing_ || !interactable || !GroupsAllowInteraction(Object())) return;
     editing_ = true;
+    // The caret starts at the end, where a player who taps a name to change it expects it.
+    editor_.SetLimit(characterLimit);
+    editor_.SetText(text);
     editStart_ = Engine::Current().Times().unscaledTime;
     if (auto* module = Engine::Current().Module<UiModule>()) module->SetEditing(this);
+    Show();
 }
 
 void TextInput::EndEdit() {
@@ -161,6 +175,7 @@ void TextInput::EndEdit() {
             module->SetEditing(nullptr);
         }
     }
+    Show();
     CallAll(onEndEdit);
 }
 
@@ -177,12 +192,14 @@ void TextInput::Draw(const Rect& rect, float, GraphicOutput& out) const {
     const TextRenderer* renderer = CurrentTextRenderer();
     const auto* own = Object().GetComponent<RectLayout>();
     Rect area = rect;
-    float width = 0, height = rect.height;
+    float width = 0, before = 0, height = rect.height;
     int alignment = 0;
     if (shown && renderer) {
-        const Vec2 size = renderer->Measure(*shown, 0);
-        width = size.x;
-        height = shown->fontSize;
+        TextSettings settings = shown->Settings();
+        width = renderer->Measure(settings, 0).x;
+        settings.text = editor_.BeforeCaret();
+        before = renderer->Measure(settings, 0).x;
+        height = shown->bestFit ? shown->maxFontSize : shown->fontSize;
         alignment = static_cast<int>(shown->alignment);
         if (const auto* labelLayout = shown->Object().GetComponent<RectLayout>(); labelLayout && own) {
             // The label's rectangle in this object's space.
@@ -190,12 +207,19 @@ void TextInput::Draw(const Rect& rect, float, GraphicOutput& out) const {
             const Vec2 low = own->ScreenToLocal(corners[0]), high = own->ScreenToLocal(corners[2]);
             area = {low.x, low.y, high.x - low.x, high.y - low.y};
         }
+        // A best-fitting label shrinks a text too wide for it, and the caret's place with it.
+        if (shown->bestFit && width > area.width && width > 0) {
+            const float scale = std::max(shown->minFontSize / shown->maxFontSize, area.width / width);
+            width *= scale;
+            before *= scale;
+            height *= scale;
+        }
     }
     const float column = static_cast<float>(alignment % 3) * 0.5f;
     const float row = 1 - static_cast<float>(alignment / 3) * 0.5f;
-    const float x = area.x + (area.width - width) * column + width;
+    const float x = area.x + (area.width - width) * column + before;
     const float y = area.y + (area.height - height) * row;
-    out.quads.push_back(Quad::FromRect({x, y, 2, height}, color * tint));
+    out.quads.push_back(Quad::FromRect({x, y, std::max(2.0f, height / 14), height}, color * tint));
 }
 
 }  // namespace velmora

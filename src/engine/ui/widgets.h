@@ -8,6 +8,7 @@
 #include "engine/scene/delegate.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/line_editor.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_layout.h"
 
@@ -174,15 +175,17 @@ private:
     Vec2 previousPosition_{0, 0};
 };
 
-// A single line of editable text shown by `label`. A click starts editing; typed letters and space, or
-// text the application hands in, go at the end; Return, Escape, or a press elsewhere end the edit and
-// call `onEndEdit`. The caret is drawn in the graphic's colour while editing.
+// A single line of editable text shown by `label`, edited as on a desktop. A click starts editing; text
+// goes in at the caret, and Backspace, Delete, Left, Right, Home and End work on the caret. Return,
+// Escape, or a press elsewhere end the edit and call `onEndEdit`. While editing, a blinking caret is
+// drawn in the graphic's colour, and `counter`, when set, shows how much of `characterLimit` is used.
 class TextInput : public Graphic, public ClickHandler {
 public:
     std::string text;
     int characterLimit = 0;  // none at 0
     bool interactable = true;
-    Ref<Label> label;  // the object's own label when empty
+    Ref<Label> label;    // the object's own label when empty
+    Ref<Label> counter;  // shown only while editing
     std::vector<Delegate<void()>> onEndEdit;
 
     static void Describe(TypeBuilder<TextInput>& type) {
@@ -191,26 +194,33 @@ public:
             .Field("characterLimit", &TextInput::characterLimit)
             .Field("interactable", &TextInput::interactable)
             .Field("label", &TextInput::label)
+            .Field("counter", &TextInput::counter)
             .Field("onEndEdit", &TextInput::onEndEdit);
     }
 
     bool IsEditing() const { return editing_; }
     void BeginEdit();
     void EndEdit();
-    // Appends what fits under the limit; line breaks are dropped.
+    // Puts text in at the caret, as much as the limit lets in; line breaks are dropped.
     void InsertText(std::string_view typed);
-    // Removes the last character.
-    void DeleteBackward();
+    // Applies a frame's typing; Return or Escape among it ends the edit.
+    void ApplyEdits(const std::vector<TextEdit>& edits);
+    // Replaces the text (cut to the limit) and puts the caret at its end.
     void SetText(std::string next);
+    // In characters from the start.
+    size_t Caret() const { return editor_.Caret(); }
 
-    void OnCreated() override { SetText(text); }
+    void OnCreated() override;
     void OnDisabled() override { EndEdit(); }
     void OnPointerClick(const PointerData& pointer) override;
     void Draw(const Rect& rect, float pixelsPerUnit, GraphicOutput& out) const override;
 
 private:
     Label* ShownBy() const;
+    // Copies the editor's text to `text`, the label and the counter.
+    void Show();
 
+    LineEditor editor_;
     bool editing_ = false;
     double editStart_ = 0;
 };

@@ -2,15 +2,12 @@
 // see it as a player's mouse.
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <thread>
 
 #include "engine/host/standard_modules.h"
 #include "engine/host/window_host.h"
@@ -20,42 +17,12 @@
 #include "engine/ui/widgets.h"
 #include "engine/window/window.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/virtual_display.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kDisplay = 93;
-
-// A virtual X server for the length of a test.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(kDisplay);
-        std::filesystem::remove(socket);
-        server_ = fork();
-        if (server_ == 0) {
-            const std::string display = ":" + std::to_string(kDisplay);
-            execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "720x1280x24", "-nolisten", "tcp",
-                   nullptr);
-            _exit(127);
-        }
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        ready_ = std::filesystem::exists(socket);
-    }
-    ~VirtualDisplay() {
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
-    }
-    bool Ready() const { return ready_; }
-
-private:
-    pid_t server_ = -1;
-    bool ready_ = false;
-};
 
 class DragCounter : public Component, public DragHandler {
 public:
@@ -77,9 +44,9 @@ SceneObject& AddBox(World& world, SceneObject& canvas, const char* name, Vec2 po
 
 TEST(RealWindowTest, XdotoolClicksAndDragsReachTheWidgets) {
     LogCapture log;
-    VirtualDisplay display;
+    VirtualDisplay display(kDisplay, 720, 1280);
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-    setenv("DISPLAY", (":" + std::to_string(kDisplay)).c_str(), 1);
+    setenv("DISPLAY", display.Name(), 1);
     unsetenv("SDL_VIDEODRIVER");
 
     Window window;

@@ -39,6 +39,13 @@ SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat = 0) {
     return event;
 }
 
+SDL_Event Text(const char* typed) {
+    SDL_Event event{};
+    event.text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, typed, sizeof(event.text.text));
+    return event;
+}
+
 SDL_Event Focus(Uint8 change) {
     SDL_Event event{};
     event.window.type = SDL_WINDOWEVENT;
@@ -139,12 +146,30 @@ TEST_F(Translator, Keys) {
     EXPECT_TRUE(input_.KeyPressed(Key::Menu));
 }
 
-TEST_F(Translator, DigitsFromBothRowsAreTypedWithTheLetters) {
-    Feed({KeyDown(SDLK_7), KeyDown(SDLK_KP_0), KeyDown(SDLK_KP_9), KeyDown(SDLK_b), KeyDown(SDLK_SPACE)});
+TEST_F(Translator, DigitsFromBothRowsPressTheirKeys) {
+    Feed({KeyDown(SDLK_7), KeyDown(SDLK_KP_0), KeyDown(SDLK_KP_9)});
     EXPECT_TRUE(input_.KeyPressed(Key::Num7));
     EXPECT_TRUE(input_.KeyPressed(Key::Num0));
     EXPECT_TRUE(input_.KeyPressed(Key::Num9));
-    EXPECT_EQ(input_.TypedText(), "b079 ");
+}
+
+// The text comes from the text events, as the keyboard's layout made it, and the keys only edit; a held
+// Backspace or arrow goes on editing while a held Return ends nothing twice.
+TEST_F(Translator, TextEventsCarryTheTextAndEditingKeysRepeat) {
+    Feed({KeyDown(SDLK_q), Text("Q"), KeyDown(SDLK_MINUS), Text("-"), Text("ж"), KeyDown(SDLK_BACKSPACE),
+          KeyDown(SDLK_BACKSPACE, 1), KeyDown(SDLK_LEFT), KeyDown(SDLK_HOME), KeyDown(SDLK_END, 1),
+          KeyDown(SDLK_DELETE), Text("!"), KeyDown(SDLK_RIGHT), KeyDown(SDLK_RETURN),
+          KeyDown(SDLK_RETURN, 1)});
+    EXPECT_EQ(input_.TypedText(), "Q-ж!");
+    EXPECT_TRUE(input_.KeyPressed(Key::Q));
+    EXPECT_TRUE(input_.KeyPressed(Key::Backspace));
+    const auto key = [](Key pressed) { return TextEdit{"", pressed}; };
+    EXPECT_THAT(
+        input_.TextEdits(),
+        ElementsAre(TextEdit{"Q-ж"}, key(Key::Backspace), key(Key::Backspace), key(Key::Left), key(Key::Home),
+                    key(Key::End), key(Key::Delete), TextEdit{"!"}, key(Key::Right), key(Key::Return)));
+    input_.BeginFrame(1);
+    EXPECT_TRUE(input_.TextEdits().empty());
 }
 
 }  // namespace
