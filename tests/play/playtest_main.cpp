@@ -21,6 +21,7 @@
 #include "core/timing/delay_function.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/type_registry.h"
 #include "engine/window/window.h"
 #include "tests/app/game_session.h"
 #include "tests/play/level_player.h"
@@ -264,6 +265,32 @@ struct Drawing {
     }
 };
 
+// One line with every registered component type and how many of it the run made, so that a type
+// that no template and no code path of the game reaches shows as 0.
+void PrintCensus() {
+    std::string line = "{\"census\": {";
+    const char* separator = "";
+    for (const auto& [name, count] : ComponentTypes::Census()) {
+        line += separator;
+        line += "\"" + name + "\": " + std::to_string(count);
+        separator = ", ";
+    }
+    line += "}}\n";
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// Prints the census when the run ends, whichever way it ends.
+struct CensusAtEnd {
+    bool wanted = false;
+    CensusAtEnd() = default;
+    CensusAtEnd(const CensusAtEnd&) = delete;
+    CensusAtEnd& operator=(const CensusAtEnd&) = delete;
+    ~CensusAtEnd() {
+        if (wanted) PrintCensus();
+    }
+};
+
 int Run(int argc, char** argv) {
     CLI::App app("Plays the game headless through pointer events and reports each level.",
                  "velmora-playtest");
@@ -287,6 +314,8 @@ int Run(int argc, char** argv) {
     app.add_flag("--via-menu", viaMenu, "go back to the menu after every level and print its figures");
     std::string checkSave;
     app.add_option("--check-save", checkSave, "open the save of this data folder and check it");
+    CensusAtEnd census;
+    app.add_flag("--census", census.wanted, "end with a line of how many components of each type were made");
     CLI11_PARSE(app, argc, argv);
     if (!checkSave.empty()) {
         Log::SetTerminalLevel(LogLevel::Warning);

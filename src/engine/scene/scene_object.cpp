@@ -107,6 +107,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = world_.entities_.Add(std::move(component));
     attached.object_ = this;
     if (!attached.type_) attached.type_ = ComponentTypes::Of(typeid(attached));
+    if (attached.type_) ComponentTypes::NoteMade(*attached.type_);
     components_.push_back(&attached);
     world_.components_.push_back(attached.Id());
     if (activeInHierarchy_) world_.CreateComponent(attached);

@@ -9,6 +9,7 @@ namespace {
 struct Registry {
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
+    std::unordered_map<const TypeInfo*, int64_t> made;
 };
 
 Registry& Types() {
@@ -65,6 +66,20 @@ const TypeInfo* ComponentTypes::Of(const std::type_info& type) {
 
 void ComponentTypes::Remember(const std::type_info& type, const TypeInfo& info) {
     Types().byType[type] = &info;
+}
+
+void ComponentTypes::NoteMade(const TypeInfo& type) {
+    ++Types().made[&type];
+}
+
+std::map<std::string, int64_t, std::less<>> ComponentTypes::Census() {
+    const Registry& registry = Types();
+    std::map<std::string, int64_t, std::less<>> census;
+    for (const auto& [name, type] : registry.byName) {
+        const auto made = registry.made.find(type.get());
+        census[name] = made == registry.made.end() ? 0 : made->second;
+    }
+    return census;
 }
 
 }  // namespace velmora

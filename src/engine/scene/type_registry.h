@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,6 +58,10 @@ TypeInfo& Add(std::string name, TypeInfo::Factory factory, const TypeInfo* base)
 // The registered type of a C++ class, if any.
 const TypeInfo* Of(const std::type_info& type);
 void Remember(const std::type_info& type, const TypeInfo& info);
+// Counts a component of this type made in the process, by a template or by code.
+void NoteMade(const TypeInfo& type);
+// Every registered type by name, with how many of its components were made in the process.
+std::map<std::string, int64_t, std::less<>> Census();
 
 }  // namespace ComponentTypes
 
