@@ -1,7 +1,13 @@
 // The home page's rewards, walked through the whole game by taps only: the star chest doubled by a
 // video, and the piggy bank refused while too light and emptied into the gold once full enough.
 
+#include <any>
+#include <string>
+#include <vector>
+
 #include "content/save/local_data.h"
+#include "core/events/message_dispatcher.h"
+#include "core/playback/skeleton_playback.h"
 #include "tests/app/road.h"
 #include "ui/home/panel_home.h"
 #include "ui/labels/value_labels.h"
@@ -11,6 +17,19 @@ namespace {
 
 constexpr const char* kChest = "PanelBaoxiang(Clone)";
 constexpr const char* kPiggy = "PanelPiggyBank(Clone)";
+
+// The named skeleton events that the game broadcasts for their sounds.
+struct HeardEvents {
+    std::vector<std::string> names;
+    DispathMethod::MethodDelgate listener{[this](const std::any& obj) {
+        if (const auto* name = std::any_cast<std::string>(&obj)) names.push_back(*name);
+    }};
+
+    HeardEvents() { DispathMethod::registerEvent(std::string(SpineEventSound::EventSound), listener); }
+    ~HeardEvents() { DispathMethod::removeEvent(std::string(SpineEventSound::EventSound), listener); }
+    HeardEvents(const HeardEvents&) = delete;
+    HeardEvents& operator=(const HeardEvents&) = delete;
+};
 
 class RewardsRoadTest : public Road {
 protected:
@@ -59,8 +78,13 @@ TEST_F(RewardsRoadTest, ThePiggyBankRefusesWhileLightAndPaysOutOnceFullEnough) {
     ReachHome();
     ASSERT_NE(Open("ItemPiggy(Clone)"), nullptr) << "the piggy bank is open from level 5";
     EXPECT_EQ(Shown<ItemUpdataPiggyGold>(), "2500");
-    Game().Tap(*Open("ItemPiggy(Clone)"));
-    Game().RunFor(0.5);
+    {
+        const HeardEvents heard;
+        Game().Tap(*Open("ItemPiggy(Clone)"));
+        Game().RunFor(2.5);
+        EXPECT_EQ(heard.names, (std::vector<std::string>{"hop", "coin"}))
+            << "the piggy hops in and a coin drops, each sending its sound's event";
+    }
     Press(kPiggy, "Btn_Buy");
     EXPECT_EQ(Toast(), "Not enough gold in the piggy bank yet.");
     EXPECT_EQ(State().Gold(), 300);
