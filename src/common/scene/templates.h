@@ -28,7 +28,9 @@ inline RunStatic<detail::InstanceCacheMap> InstanceCache;
 
 // A new active instance under `praent` at the origin, unscaled and unturned (at the root with the
 // template's placement without a parent); its first T on itself or its active descendants, or null.
-// Without a T the instance stays.
+// The instance itself always counts, even under an inactive parent, where the engine's own lookup
+// would see nothing: callers use the result of their own template unchecked. Without a T the
+// instance stays.
 template <class T>
 T* InstancePrefab(std::string_view name, SceneObject* praent) {
     SceneObject* instance = CatalogueReads::Load(name);
@@ -38,6 +40,7 @@ T* InstancePrefab(std::string_view name, SceneObject* praent) {
         instance->SetParent(praent, true);
         detail::ResetPlacement(*instance);
     }
+    if (T* own = instance->GetComponent<T>()) return own;
     return instance->GetComponentInChildren<T>();
 }
 

@@ -73,6 +73,21 @@ TEST_F(TemplatesTest, InstancePrefabPlacesAnActiveInstanceUnderTheParent) {
     EXPECT_EQ(parent.ChildCount(), 3) << "an instance without the component stays";
 }
 
+// A panel made under a hidden slot is still the caller's panel; its descendants, inactive there,
+// are not looked at.
+TEST_F(TemplatesTest, UnderAnInactiveParentTheInstanceItselfStillAnswers) {
+    parent.SetActive(false);
+    Marker* item = Commonfun::InstancePrefab<Marker>("Item", &parent);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(&item->Object(), parent.Children().back());
+    EXPECT_TRUE(item->Object().ActiveSelf());
+    EXPECT_EQ(Commonfun::InstancePrefab<Marker>("Deep", &parent), nullptr);
+    bool cached = true;
+    Marker* kept = Commonfun::InstancePrefabCache<Marker>("Item", &parent, cached);
+    EXPECT_FALSE(cached);
+    EXPECT_NE(kept, nullptr) << "the cache keeps it too";
+}
+
 TEST_F(TemplatesTest, TheObjectFormKeepsTheTemplatesActiveFlagAndCanScaleToZero) {
     SceneObject* object = Commonfun::InstancePrefab("Item", &parent, true);
     ASSERT_NE(object, nullptr);
