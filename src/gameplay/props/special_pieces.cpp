@@ -36,6 +36,7 @@ void Data::CreateObs() {
         }
         const int kind = kindAndCount[0];
         LoadMesh(kind);
+        if (!m_models.contains(kind)) continue;  // logged by `LoadMesh`
         for (int idx = 0; idx < kindAndCount[1]; ++idx) CreateCellById(kind, idx);
     }
 }

@@ -151,6 +151,14 @@ TEST_F(PropEffectsTest, TheLevelsSpecialPiecesAreMadeFromItsRow) {
     level.m_obs.clear();
     Game().CreateObs();
     EXPECT_EQ(Game().m_cells.size(), 4u);
+
+    // A kind without a model row would be an invisible piece: it is logged and gets none, as the
+    // level's ordinary pieces are.
+    level.m_obs = "1999_2;1002_1";
+    Game().CreateObs();
+    ASSERT_EQ(Game().m_cells.size(), 5u);
+    EXPECT_EQ(Game().m_cells.back()->Object().Name(), "1002_0");
+    EXPECT_EQ(log.Count("没有种类 1999 的模型"), 1);
 }
 
 TEST_F(PropEffectsTest, QueriesFindPiecesByKindAndTheGuideKnowsItsDragSteps) {
