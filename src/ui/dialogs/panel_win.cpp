@@ -85,7 +85,7 @@ void ItemPointVedio::StopMove() {
 }
 
 void ItemPointVedio::ShowBeishu() {
-    Commonfun::SetLabel(txtBeishu, "x" + std::to_string(m_beishu));
+    Commonfun::SetLabel(txtBeishu, std::to_string(m_beishu));
 }
 
 // --- the win dialog ---

@@ -78,6 +78,7 @@ TEST_F(PanelWinTest, TheTemplateStripHasSixThresholdsAndSevenMultipliers) {
     game.RunFor(0.5);
     EXPECT_NE(dialogs::LocalOf(*win.ItemPoint->objPoint).x, before);
     EXPECT_EQ(win.ItemPoint->m_beishu, win.ItemPoint->GetPointIdx());
+    EXPECT_EQ(win.ItemPoint->txtBeishu->text, std::to_string(win.ItemPoint->m_beishu)) << "a whole number";
 }
 
 TEST_F(PanelWinTest, TheVideoMultipliesTheStarsOnce) {
