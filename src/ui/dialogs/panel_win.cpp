@@ -25,6 +25,8 @@ namespace {
 constexpr Vec3 kPointerFrom{-382, 89, 0};
 constexpr Vec3 kPointerTo{388, 89, 0};
 constexpr int kPastLastZone = 6;
+// As long as the buttons take to pop in.
+constexpr float kShieldSeconds = 0.5f;
 
 void MoveBarsUnder(const Ref<SceneObject>& slot) {
     if (!slot) return;
@@ -105,6 +107,7 @@ void PanelWin::Describe(TypeBuilder<PanelWin>& type) {
         .Field("ObjSkin", &PanelWin::ObjSkin)
         .Field("ImgSkin", &PanelWin::ImgSkin)
         .Field("TxtSkin", &PanelWin::TxtSkin)
+        .Field("m_shield", &PanelWin::m_shield)
         .Handler("Btn_Home", &PanelWin::Btn_Home)
         .Handler("NextQuickClick", &PanelWin::NextQuickClick)
         .Handler("OnVedioDouble", &PanelWin::OnVedioDouble);
@@ -127,6 +130,7 @@ void PanelWin::SetInit() {
     Data& data = *Data::i();
     data.gameState = GameState::win;
     LogEventGold::LevelWin();
+    if (OnClickShield* shield = m_shield.Get()) shield->Dur(kShieldSeconds);
     if (DDes) AniRollInt::Create(*DDes, 0, data.star, 0.5f, 0.3f);
     Commonfun::PlayAudio(12);
 }

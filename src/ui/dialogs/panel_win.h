@@ -6,6 +6,7 @@
 #include "engine/ui/rect_layout.h"
 #include "platform/ads/advertising.h"
 #include "ui/panels/panel.h"
+#include "ui/widgets/small_widgets.h"
 
 namespace velmora {
 
@@ -54,6 +55,7 @@ public:
     Ref<SceneObject> ObjSkin;
     Ref<Image> ImgSkin;
     Ref<Label> TxtSkin;
+    Ref<OnClickShield> m_shield;  // takes the touches while the buttons pop in
 
     static void Describe(TypeBuilder<PanelWin>& type);
 

@@ -108,6 +108,7 @@ TEST_F(PanelWinTest, NextSpendsOneEnergyAndRestartsOnceEvenWhenTappedTwice) {
     LocalData::Setpower(3);
     MessageProbe restart("CylinderCodeEventCreateItemByInfo");
     PanelWin& win = Open(4);
+    game.RunFor(0.5);  // the buttons have popped in
     SceneObject& next = Part(win, "Board/hide/Btn_Next");
     game.Tap(next);
     game.Tap(next);
@@ -123,10 +124,30 @@ TEST_F(PanelWinTest, NextWithoutEnergyShowsTheToastAndStays) {
     LocalData::Setpower(0);
     MessageProbe restart("CylinderCodeEventCreateItemByInfo");
     PanelWin& win = Open(4);
+    game.RunFor(0.5);
     game.Tap(Part(win, "Board/hide/Btn_Next"));
     EXPECT_EQ(restart.count, 0);
     EXPECT_EQ(game.Toasts(), 1);
     EXPECT_FALSE(win.IsClosing());
+}
+
+// The dialog comes up while the player may still be tapping the field: until its buttons have
+// popped in, a tap presses nothing.
+TEST_F(PanelWinTest, ATapWhileTheButtonsPopInPressesNothing) {
+    LocalData::Setpower(3);
+    MessageProbe restart("CylinderCodeEventCreateItemByInfo");
+    PanelWin& win = Open(4);
+    SceneObject& next = Part(win, "Board/hide/Btn_Next");
+    game.Tap(next);
+    game.RunFor(0.2);
+    game.Tap(next);
+    EXPECT_EQ(restart.count, 0);
+    EXPECT_EQ(LocalData::power(), 3);
+    game.RunFor(0.3);
+    EXPECT_EQ(win.Object().Find("Shield"), nullptr) << "the shield is gone";
+    game.Tap(next);
+    game.RunFor(1.2);
+    EXPECT_EQ(restart.count, 1) << "and the next tap is a press";
 }
 
 TEST_F(PanelWinTest, TheChestBarFillsTowardTheNextChest) {

@@ -6,6 +6,7 @@
 #include "content/settings/settings_assets.h"
 #include "content/tables/Mat.h"
 #include "content/tables/Model.h"
+#include "core/transitions/panel_transitions.h"
 #include "tests/ui/shop/shop_fixture.h"
 #include "ui/rewards/chest_panel.h"
 #include "ui/rewards/pig_win_panel.h"
@@ -47,6 +48,9 @@ TEST_F(RewardTest, ChestRewardsComeOutOneByOneIntoARowCentredOnTheChest) {
         std::vector<MatInfo> goods;
         for (int i = 0; i < c.count; ++i) goods.push_back(Goods({{1, 100 * (i + 1)}})[0]);
         PanelBaoxiang* chest = PanelBaoxiang::Create();
+        const SceneObject* dimmer = chest->Object().Children().front();
+        EXPECT_EQ(dimmer->Name(), "PanelBlackMask(Clone)") << "the shared dimmer lies behind the chest";
+        EXPECT_NE(dimmer->GetComponent<IgnoreTransition>(), nullptr);
         chest->SetInit(goods, c.box, "");
         Run(c.firstAt - 0.1);
         EXPECT_TRUE(Rewards().empty()) << "the chest opens first";
