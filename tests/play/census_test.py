@@ -21,20 +21,32 @@ PROVISIONAL = "provisional: no template or code path of the game makes it yet"
 EXCUSED = {
     name: PROVISIONAL
     for name in """
-    AppConfig AsynchAddressables BackgroundFullScreen CanvasFullScreen ChangeLayerState
-    CheakAssetBundleVersion ChooseOption CountDown CreateAniLocalRat CreateAniOffect CreateAniScale
-    CreateAniScaleY DelayDestory DestoryManager Engine2Android Fun GameExitManager GravitySystem
-    GuiTouchShield HotUpdate InverseRotate ItemFly ItemFlyPosBase ItemHomeGift ItemPositionBack
-    ItemPositionGold ItemPositionLife ItemPositionTips ItemUpdataDiamond ItemUpdataDiamondHL
-    ItemUpdataLevelTime ItemUpdataPiggyBar ItemUpdataStarHL LayerEventManager LockPosition
-    LogEventButtonClick LogEventMgr LookatCamera MeshPreview MyDelegate MyDrag MyLayer OnButtonScale
-    OnClickShield OnPointerUpDown OverrideSorting PanelBlackMask ParentMoveUp ParticleScaler
-    ParticleSystemScaler ParticleSystemSetTime ParticleSystemSpeed PlayAnimation PlaySpine Reporter
-    Rotate ScreenZero ScrollGold ScrollViewHelper SizeDeltaFull Slider SphereCollider SpineEventSound
-    SpineFangkuaibaoxiang TimeSystem Toggle TrailEmitter UGUISize UIBatches UIBatchesBackUp clickOver
-    maskClickRect
+    BackgroundFullScreen CanvasFullScreen ChooseOption GravitySystem ItemFly ItemFlyPosBase
+    ItemHomeGift ItemPositionBack ItemPositionGold ItemPositionLife ItemPositionTips
+    ItemUpdataDiamond ItemUpdataDiamondHL ItemUpdataLevelTime ItemUpdataPiggyBar ItemUpdataStarHL
+    MeshPreview MyDrag OnButtonScale OnClickShield OnPointerUpDown OverrideSorting PanelBlackMask
+    ParentMoveUp ScreenZero ScrollGold ScrollViewHelper SizeDeltaFull Slider SphereCollider Toggle
+    TrailEmitter UGUISize UIBatches UIBatchesBackUp clickOver maskClickRect
     """.split()
 }
+EXCUSED.update({
+    "AppConfig": "a scene component for the phone build; nothing in the game reads what it holds",
+    "AsynchAddressables": "starts the preloading start scene, which this build replaces by the update screen",
+    "CheakAssetBundleVersion": "a file checker of the preloading start scene, which this build replaces by the update screen",
+    "CountDown": "no screen of the game starts a countdown label",
+    "DestoryManager": "nothing in the game sends its channels (the tutorial sends none of them)",
+    "Engine2Android": "the bridge to the phone framework has no caller in the game",
+    "Fun": "static members only; nothing makes an instance",
+    "GuiTouchShield": "made only with the developer panel, in a debug build",
+    "HotUpdate": "the update screen runs only when the game starts with a content server (tests/content covers it)",
+    "LayerEventManager": "nothing in the game sends its channel, which needs a bool the tutorial does not give",
+    "LogEventMgr": "its one operation is static and does nothing",
+    "LookatCamera": "the only camera of the game looks straight down, where turning about the vertical cannot face it",
+    "MyDelegate": "declares delegate types only",
+    "Reporter": "made only in a debug build",
+    "SpineFangkuaibaoxiang": "nothing in the game creates this chest effect",
+    "TimeSystem": "has no fields and no behaviour",
+})
 
 
 def census(playtest, arguments):
