@@ -91,6 +91,12 @@ TEST_F(RewardsRoadTest, ThePiggyBankRefusesWhileLightAndPaysOutOnceFullEnough) {
     EXPECT_EQ(State().Pig_Gold(), 2500);
     Press(kPiggy, "Btn_Close");
     EXPECT_EQ(Open(kPiggy), nullptr);
+    Game().Tap(*Open("ItemPiggy(Clone)"));
+    Game().RunFor(0.5);
+    ASSERT_NE(Open(kPiggy), nullptr);
+    Game().Back();
+    Game().RunFor(0.2);
+    EXPECT_EQ(Open(kPiggy), nullptr) << "the back key closes the bank";
 
     Start({{"PigGold", 3500}});
     ReachHome();
