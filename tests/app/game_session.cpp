@@ -10,6 +10,7 @@
 #include "app/launch_script.h"
 #include "engine/base/utf8.h"
 #include "engine/host/input_module.h"
+#include "engine/host/service_modules.h"
 #include "engine/host/standard_modules.h"
 #include "engine/storage/preference_store.h"
 #include "engine/ui/rect_layout.h"
@@ -67,6 +68,7 @@ GameSession::GameSession(Settings settings) {
                                   .dataFolder = dataFolder_,
                                   .audio = AudioOutput::None,
                                   .renderer = settings.renderer});
+    if (settings.hear) engine_->Module<AudioModule>()->Mixer().SetRecorder(std::move(settings.hear));
     AddLocalPlatform(*engine_, dataFolder_);
     RegisterComponentTypes();
     Options options;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ public:
         bool drawList = false;
         // Told the wall-clock seconds each frame took, when given (for benchmarks).
         std::function<void(double)> timeFrame;
+        // Handed the game's mixed sound of each frame (interleaved stereo at the mixer's rate), when
+        // given; otherwise the sounds only run their course unheard.
+        std::function<void(std::span<const float>)> hear;
     };
 
     // Writes `values` into the save in `folder`, with the first launch's direct entry into level 1

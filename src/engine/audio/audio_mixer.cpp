@@ -77,6 +77,8 @@ struct AudioMixer::State {
     bool muted = false;
     std::vector<Source> sources;
     double pendingFrames = 0;
+    std::function<void(std::span<const float>)> recorder;
+    std::vector<float> recorded;
 
     // Must be called with the device locked.
     void Mix(float* out, int frames) {
@@ -249,6 +251,12 @@ void AudioMixer::Advance(double seconds) {
     state_->pendingFrames += seconds * kSampleRate;
     const double whole = std::floor(state_->pendingFrames);
     state_->pendingFrames -= whole;
+    if (state_->recorder) {
+        state_->recorded.resize(static_cast<size_t>(whole) * kChannels);
+        Render(state_->recorded);
+        state_->recorder(state_->recorded);
+        return;
+    }
     // Nothing hears the mix, so the sources are moved on without it: a long stall costs no more than
     // a frame.
     for (Source& source : state_->sources) {
@@ -263,6 +271,10 @@ void AudioMixer::Advance(double seconds) {
             source.position = 0;
         }
     }
+}
+
+void AudioMixer::SetRecorder(std::function<void(std::span<const float>)> recorder) {
+    state_->recorder = std::move(recorder);
 }
 
 void AudioMixer::Render(std::span<float> out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -62,6 +63,9 @@ public:
     // With no device, moves every source on by `seconds` of game time, so that sounds still end.
     // Does nothing with a device, whose own clock drives playback.
     void Advance(double seconds);
+    // From now on, `Advance` mixes the frames it moves on by and hands them to `recorder`, so that the
+    // headless game's output can be listened to. An empty recorder goes back to moving them only.
+    void SetRecorder(std::function<void(std::span<const float>)> recorder);
     // Mixes the next frames into `out` (interleaved stereo) as the device would. For a mixer without
     // a device: tests and the headless player.
     void Render(std::span<float> out);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -155,6 +156,28 @@ TEST_F(Mixer, AdvanceEndsSoundsWithoutADevice) {
     mixer_.Advance(3 * 3600.0);
     EXPECT_TRUE(mixer_.IsPlaying(loop));
     EXPECT_NEAR(mixer_.Position(loop), 800.0 / 48000, 1.5 / 48000);
+}
+
+TEST_F(Mixer, ARecorderHearsWhatAdvanceMovesOn) {
+    std::vector<float> heard;
+    mixer_.SetRecorder(
+        [&heard](std::span<const float> mix) { heard.insert(heard.end(), mix.begin(), mix.end()); });
+    const AudioSourceId tone = mixer_.Play(Clip(std::vector<float>(1000, 0.25f)), 0.5f);
+    mixer_.Advance(1.0 / 60);
+    ASSERT_EQ(heard.size(), 1600u) << "800 stereo frames";
+    EXPECT_TRUE(std::ranges::all_of(heard, [](float sample) { return sample == 0.125f; }));
+    mixer_.Advance(1.0 / 60);
+    ASSERT_EQ(heard.size(), 3200u);
+    EXPECT_EQ(heard[2 * 999 + 1], 0.125f);
+    EXPECT_EQ(heard[2 * 1000], 0) << "the clip ends where it should";
+    EXPECT_FALSE(mixer_.IsPlaying(tone));
+
+    // Without a recorder again, sources only move on.
+    mixer_.SetRecorder({});
+    const AudioSourceId next = mixer_.Play(Clip(std::vector<float>(1000, 0.25f)));
+    mixer_.Advance(1.0 / 60);
+    EXPECT_EQ(heard.size(), 3200u);
+    EXPECT_NEAR(mixer_.Position(next), 800.0 / 48000, 1.5 / 48000);
 }
 
 TEST(AudioDevice, MissingDeviceMeansSilenceAndOneWarning) {

@@ -1,0 +1,176 @@
+// The game's sounds heard in the real scene's mixed output as a player meets them, with the music
+// switched off in the saved settings: the click of a button, a piece lifted and dropped into the hole,
+// the win with its ribbons and dialog, and a toast. Each is found in the mix whole, at its row's
+// volume and after its row's delay.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "common/scene/catalogue_reads.h"
+#include "content/tables/Sound.h"
+#include "core/sound/audio_control.h"
+#include "engine/audio/audio_mixer.h"
+#include "tests/app/saved_game.h"
+#include "tests/support/log_capture.h"
+#include "ui/dialogs/panel_win.h"
+
+namespace velmora {
+namespace {
+
+constexpr size_t kFrameSamples = AudioMixer::kSampleRate / 60;
+
+// What the game's mixer put out, frame by frame of the game.
+class Listening {
+public:
+    struct Found {
+        double gain = 0;  // 1 when the clip sounds whole at its row's volume, 0 when not at all
+        size_t start = 0;
+    };
+
+    GameSession::Settings Settings() {
+        return {.hear = [this](std::span<const float> mix) {
+            starts_.push_back(Frames());
+            mix_.insert(mix_.end(), mix.begin(), mix.end());
+        }};
+    }
+    size_t Frames() const { return mix_.size() / AudioMixer::kChannels; }
+
+    // The sound row `id` looked for at every frame start from `from` on; a clip starts at the top of
+    // the game frame after its play. Its left channel is projected out of the mix, so that sounds
+    // over it leave the gain near 1.
+    Found Heard(int id, size_t from) const {
+        const SoundInfo* row = SoundInfo::GetInfoById(id);
+        if (!row) return {};
+        const std::shared_ptr<const AudioClip> clip = CatalogueReads::LoadAudioClip(row->m_clip);
+        if (!clip || clip->SampleRate() != AudioMixer::kSampleRate) return {};
+        const auto length = static_cast<size_t>(clip->FrameCount());
+        Found best;
+        for (const size_t start : starts_) {
+            if (start < from || start + length > Frames()) continue;
+            double along = 0;
+            double power = 0;
+            for (size_t i = 0; i < length; ++i) {
+                const double expected =
+                    clip->Samples()[i * static_cast<size_t>(clip->Channels())] * row->m_Volume;
+                along += mix_[(start + i) * AudioMixer::kChannels] * expected;
+                power += expected * expected;
+            }
+            const double gain = power > 0 ? along / power : 0;
+            if (gain > best.gain) best = {gain, start};
+        }
+        return best;
+    }
+    // The loudest sample from `from` on.
+    float Peak(size_t from) const {
+        float peak = 0;
+        for (size_t i = from * AudioMixer::kChannels; i < mix_.size(); ++i)
+            peak = std::max(peak, std::abs(mix_[i]));
+        return peak;
+    }
+
+private:
+    std::vector<float> mix_;
+    std::vector<size_t> starts_;
+};
+
+// The clip was found whole, at its row's volume.
+::testing::AssertionResult Whole(const Listening::Found& found) {
+    if (found.gain > 0.9 && found.gain < 1.1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "heard at gain " << found.gain;
+}
+
+constexpr int kClick = 1;
+constexpr int kWin = 6;
+constexpr int kWinDialog = 12;
+constexpr int kRibbons = 11;
+constexpr int kToast = 13;
+constexpr int kCollected = 18;
+constexpr int kLifted = 20;
+
+TEST(SoundPlayTest, AClickALiftADropAndTheWinAreHeardWithTheMusicOff) {
+    LogCapture log;
+    Listening ears;
+    SavedGame play(1, {{"isMusic", 0}}, ears.Settings());
+    play.game->RunFor(2);
+    const size_t menu = ears.Frames();
+    play.game->RunFor(1);
+    EXPECT_EQ(ears.Peak(menu), 0) << "the menu is silent with the music off";
+
+    const size_t tap = ears.Frames();
+    ASSERT_TRUE(play.game->TapButton("PanelHome(Clone)", "Btn_Play"));
+    play.game->RunFor(0.5);
+    EXPECT_TRUE(Whole(ears.Heard(kClick, tap))) << "the play button's click";
+    ASSERT_TRUE(play.WaitForOpening());
+
+    // The tutorial's two pieces, then the last one, which wins.
+    for (int piece = 0; piece < 3; ++piece) {
+        Cell3D* cell = piece < 2 ? PanelGuide::Ins->m_targetCell.Get() : play.Free(62);
+        ASSERT_NE(cell, nullptr) << "piece " << piece;
+        Vec2 at;
+        ASSERT_TRUE(SavedGame::PressPoint(*cell, at));
+        const size_t lift = ears.Frames();
+        play.Carry(at, SavedGame::OverHole(), false);
+        const size_t drop = ears.Frames();
+        play.game->Release(SavedGame::OverHole());
+        // Long enough for the win dialog's clip to sound to its end.
+        size_t dialog = 0;
+        for (int frame = 0; frame < 360; ++frame) {
+            play.game->Step();
+            if (!dialog && play.game->Component<PanelWin>()) dialog = ears.Frames();
+        }
+        EXPECT_TRUE(Whole(ears.Heard(kLifted, lift))) << "piece " << piece << " lifted";
+        EXPECT_LT(ears.Heard(kLifted, lift).start, drop) << "as it was lifted";
+        EXPECT_TRUE(Whole(ears.Heard(kCollected, drop))) << "piece " << piece << " dropped";
+        if (piece < 2) continue;
+        EXPECT_TRUE(Whole(ears.Heard(kWin, drop))) << "the win";
+        EXPECT_TRUE(Whole(ears.Heard(kRibbons, drop))) << "the ribbons";
+        ASSERT_NE(dialog, 0u) << "the win dialog opened";
+        // Its row waits 0.2 s, counted from the frame that opened the dialog.
+        const Listening::Found shown = ears.Heard(kWinDialog, dialog - kFrameSamples);
+        EXPECT_TRUE(Whole(shown)) << "the win dialog";
+        EXPECT_NEAR(static_cast<double>(shown.start - dialog), 0.2 * AudioMixer::kSampleRate, kFrameSamples);
+    }
+    EXPECT_EQ(log.Count("Sound"), 0) << "every row and clip was found";
+}
+
+// The button's click starts with the toast and is too short to be told apart under it; the first
+// test hears clicks alone.
+TEST(SoundPlayTest, AToastIsHeardOverItsButtonsClick) {
+    LogCapture log;
+    Listening ears;
+    // Too little gold in the piggy bank to break it: its button answers with a toast.
+    SavedGame play(6, {{"isMusic", 0}, {"PigGold", 2500}}, ears.Settings());
+    play.game->RunFor(2);
+    SceneObject* piggy = play.game->Find("ItemPiggy(Clone)");
+    ASSERT_NE(piggy, nullptr);
+    play.game->Tap(*piggy);
+    play.game->RunFor(0.5);
+    const size_t tap = ears.Frames();
+    ASSERT_TRUE(play.game->TapButton("PanelPiggyBank(Clone)", "Btn_Buy"));
+    play.game->RunFor(2);
+    EXPECT_TRUE(Whole(ears.Heard(kToast, tap)));
+}
+
+TEST(SoundPlayTest, WithTheSoundOffButtonsStillTakeASourceButNothingIsHeard) {
+    LogCapture log;
+    Listening ears;
+    SavedGame play(6, {{"isMusic", 0}, {"IsSound", 0}, {"PigGold", 2500}}, ears.Settings());
+    play.game->RunFor(2);
+    const size_t start = ears.Frames();
+    SceneObject* piggy = play.game->Find("ItemPiggy(Clone)");
+    ASSERT_NE(piggy, nullptr);
+    play.game->Tap(*piggy);
+    play.game->RunFor(0.5);
+    ASSERT_TRUE(play.game->TapButton("PanelPiggyBank(Clone)", "Btn_Buy"));
+    play.game->RunFor(2);
+    EXPECT_EQ(ears.Peak(start), 0);
+    ASSERT_TRUE(AudioControl::_instance);
+    EXPECT_FALSE(AudioControl::_instance->m_SoundAudioSources.empty());
+}
+
+}  // namespace
+}  // namespace velmora
