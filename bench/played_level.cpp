@@ -25,26 +25,19 @@ double Show(const Screen& screen) {
 
 }  // namespace
 
-PlayedLevel PlayLevel(int level, Screen screen, int drawEvery) {
+PlayedLevel PlayLevel(int level, Screen screen) {
     PlayedLevel played;
     bool recording = false;
-    bool drawing = screen.renderer != nullptr;
-    int frame = 0;
-    GameSession* game = nullptr;
     BenchSession session(
         {.level = level, .renderer = screen.renderer, .onFrame = [&](const FrameRecord& record) {
-             const double shown = drawing ? Show(screen) : 0;
+             const double shown = Show(screen);
              if (!recording) return;
-             if (drawing || !screen.renderer) played.frames.Add(record.seconds + shown);
-             if (drawing) played.mostDrawCalls = std::max(played.mostDrawCalls, screen.renderer->DrawCalls());
-             if (screen.renderer && game) {
-                 drawing = ++frame % drawEvery == 0;
-                 game->SetDrawing(drawing);
-             }
+             played.frames.Add(record.seconds + shown);
+             if (screen.renderer)
+                 played.mostDrawCalls = std::max(played.mostDrawCalls, screen.renderer->DrawCalls());
          }});
-    game = &session.Game();
     if (!session.ReachHome()) return played;
-    LevelPlayer player(*game, 1, {});
+    LevelPlayer player(session.Game(), 1, {});
     recording = true;
     const LevelResult result = player.PlayFromHome();
     recording = false;

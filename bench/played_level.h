@@ -20,15 +20,15 @@ struct Screen {
 struct PlayedLevel {
     bool won = false;
     int pieces = 0;
-    // Every frame from the press on Play to the level's end; with a screen, only the drawn ones.
+    // Every frame from the press on Play to the level's end, with a screen each one drawn and shown.
     Samples frames;
     // Of the drawn frames.
     int mostDrawCalls = 0;
 };
 
-// `level` played from the home page by the test player. With a screen, one frame in `drawEvery` is
-// drawn and shown (software rasterising is slow), the rest only simulated.
-PlayedLevel PlayLevel(int level, Screen screen, int drawEvery = 1);
+// `level` played from the home page by the test player, every frame drawn and shown on the screen
+// when there is one.
+PlayedLevel PlayLevel(int level, Screen screen);
 
 // From opening the window to the first frame in which the first level of a first launch can be
 // played, with frames paced at 60 a second as the game's window paces them. Opens `window` and makes

@@ -2,6 +2,7 @@
 
 #include "bench/level_frames.h"
 #include "bench/played_level.h"
+#include "bench/timing.h"
 
 namespace velmora::bench {
 
@@ -19,10 +20,11 @@ struct Figures {
     double peakMegabytes = 0;
     double drawnMs = 0;  // median
     double drawnWorstMs = 0;
+    double menuMs = 0;         // median
     double firstPlayable = 0;  // seconds
 
     void Fill(const LevelFrames& full, const PlayedLevel& played, const LevelFrames& doubled,
-              const PlayedLevel& drawn);
+              const PlayedLevel& drawn, const Samples& menu);
 };
 
 // One JSON object on one line, or a line for each figure with its reach.

@@ -18,8 +18,8 @@ void AnimationModule::Animate() {
 }
 
 void AnimationModule::CollectSkeletonQuads(std::vector<Quad>& quads) {
-    for (const SkeletonPlayer* player : World::Current().FindAll<SkeletonPlayer>()) {
-        if (player->IsActiveAndEnabled()) player->AppendQuads(quads);
+    for (const SkeletonPlayer* player : World::Current().ComponentsOf<SkeletonPlayer>()) {
+        if (player->IsActiveAndEnabled() && !player->Object().IsDestroying()) player->AppendQuads(quads);
     }
 }
 

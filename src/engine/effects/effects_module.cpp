@@ -20,16 +20,17 @@ void EffectsModule::Animate() {
 
 void EffectsModule::CollectParticles(std::vector<ParticleDraw>& draws,
                                      const std::function<bool(const ParticleEmitter&)>& skip) {
-    for (const ParticleEmitter* emitter : World::Current().FindAll<ParticleEmitter>()) {
-        if (!emitter->IsActiveAndEnabled() || (skip && skip(*emitter))) continue;
+    for (const ParticleEmitter* emitter : World::Current().ComponentsOf<ParticleEmitter>()) {
+        if (!emitter->IsActiveAndEnabled() || emitter->Object().IsDestroying() || (skip && skip(*emitter)))
+            continue;
         ParticleDraw draw = emitter->BuildDraw();
         if (!draw.billboards.empty()) draws.push_back(std::move(draw));
     }
 }
 
 void EffectsModule::CollectTrails(std::vector<TrailDraw>& draws) {
-    for (const TrailEmitter* trail : World::Current().FindAll<TrailEmitter>()) {
-        if (!trail->IsActiveAndEnabled()) continue;
+    for (const TrailEmitter* trail : World::Current().ComponentsOf<TrailEmitter>()) {
+        if (!trail->IsActiveAndEnabled() || trail->Object().IsDestroying()) continue;
         TrailDraw draw = trail->BuildDraw();
         if (!draw.points.empty()) draws.push_back(std::move(draw));
     }

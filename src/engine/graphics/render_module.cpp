@@ -1,5 +1,7 @@
 #include "engine/graphics/render_module.h"
 
+#include <algorithm>
+
 #include "engine/effects/effects_module.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/graphics/scene_graphics.h"
@@ -35,7 +37,12 @@ void RenderModule::AddScene() {
     World& world = World::Current();
     if (const SceneCamera* camera = SceneCamera::Main()) list_.camera = camera->View();
     bool haveSun = false;
-    for (const LightSource* light : world.FindAll<LightSource>()) {
+    std::vector<LightSource*> lights = world.ActiveComponentsOf<LightSource>();
+    // The first sun and point lights in tree order, as a search from the roots would find them.
+    std::ranges::stable_sort(lights, [](const LightSource* a, const LightSource* b) {
+        return ComesBefore(a->Object(), b->Object());
+    });
+    for (const LightSource* light : lights) {
         if (!light->Enabled()) continue;
         const Transform& transform = light->GetTransform();
         if (light->kind == LightKind::Directional && !haveSun) {
@@ -47,7 +54,7 @@ void RenderModule::AddScene() {
         }
     }
     const PhysicsModule* physics = Physics::Module();
-    for (const MeshRenderer* renderer : world.FindAll<MeshRenderer>()) {
+    for (const MeshRenderer* renderer : world.ActiveComponentsOf<MeshRenderer>()) {
         if (!renderer->Enabled() || !renderer->mesh) continue;
         const SceneObject& object = renderer->Object();
         Mat4 transform = object.GetTransform().LocalToWorld();

@@ -1,5 +1,7 @@
 #include "engine/graphics/scene_graphics.h"
 
+#include <algorithm>
+
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
@@ -40,7 +42,11 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
 
 SceneCamera* SceneCamera::Main() {
     if (!World::Exists()) return nullptr;
-    const std::vector<SceneCamera*> cameras = World::Current().FindAll<SceneCamera>();
+    std::vector<SceneCamera*> cameras = World::Current().ActiveComponentsOf<SceneCamera>();
+    // The first in tree order, as a search from the roots would find it.
+    std::ranges::stable_sort(cameras, [](const SceneCamera* a, const SceneCamera* b) {
+        return ComesBefore(a->Object(), b->Object());
+    });
     for (SceneCamera* camera : cameras) {
         if (camera->Enabled() && camera->Object().CompareTag("MainCamera")) return camera;
     }

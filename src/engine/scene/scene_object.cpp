@@ -14,6 +14,7 @@ SceneObject::~SceneObject() = default;
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    world_.NoteShapeChange();
     UpdateActiveInHierarchy(Parent() ? Parent()->ActiveInHierarchy() : true);
 }
 
@@ -21,6 +22,7 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     const bool active = parentActive && activeSelf_;
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
+    world_.NoteShapeChange();
     if (active) {
         world_.ObjectActivated(*this);
     } else {
@@ -43,6 +45,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     const Vec3 position = transform_.Position();
     const Quat rotation = transform_.Rotation();
     const Vec3 scale = transform_.LossyScale();
+    world_.NoteShapeChange();
     Detach();
     transform_.parent_ = parent;
     (parent ? parent->children_ : world_.roots_).push_back(this);
@@ -69,6 +72,7 @@ int SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    world_.NoteShapeChange();
     auto& siblings = Parent() ? Parent()->children_ : world_.roots_;
     std::erase(siblings, this);
     const int last = static_cast<int>(siblings.size());
@@ -109,9 +113,24 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     if (!attached.type_) attached.type_ = ComponentTypes::Of(typeid(attached));
     if (attached.type_) ComponentTypes::NoteMade(*attached.type_);
     components_.push_back(&attached);
-    world_.components_.push_back(attached.Id());
+    world_.Listed(attached);
     if (activeInHierarchy_) world_.CreateComponent(attached);
     return attached;
+}
+
+bool ComesBefore(const SceneObject& a, const SceneObject& b) {
+    if (&a == &b) return false;
+    std::vector<const SceneObject*> fromA, fromB;  // each from its root down
+    for (const SceneObject* at = &a; at; at = at->Parent()) fromA.push_back(at);
+    for (const SceneObject* at = &b; at; at = at->Parent()) fromB.push_back(at);
+    std::ranges::reverse(fromA);
+    std::ranges::reverse(fromB);
+    size_t depth = 0;
+    while (depth < fromA.size() && depth < fromB.size() && fromA[depth] == fromB[depth]) ++depth;
+    // One lies above the other: the ancestor comes first.
+    if (depth == fromA.size()) return true;
+    if (depth == fromB.size()) return false;
+    return fromA[depth]->SiblingIndex() < fromB[depth]->SiblingIndex();
 }
 
 }  // namespace velmora

@@ -141,4 +141,8 @@ private:
     std::vector<Component*> components_;
 };
 
+// Whether `a` comes before `b` in tree order: roots in order, each object before its descendants,
+// siblings in order.
+bool ComesBefore(const SceneObject& a, const SceneObject& b);
+
 }  // namespace velmora

@@ -66,6 +66,7 @@ void World::Call(Component& component, Hook&& hook) {
 // --- objects ---
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
+    NoteShapeChange();
     SceneObject& object = entities_.Add(std::make_unique<SceneObject>(*this, std::move(name)));
     object.transform_.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(&object);
@@ -225,6 +226,21 @@ void World::DestroyTree(SceneObject& root) {
         for (Component* component : components) entities_.Free(component->Id());
         entities_.Free((*node)->Id());
     }
+    DropFreedFromLists();
+}
+
+void World::Listed(Component& component) {
+    NoteShapeChange();
+    components_.push_back(component.Id());
+    for (const auto& list : lists_) {
+        if (list) list->Offer(component);
+    }
+}
+
+void World::DropFreedFromLists() {
+    for (const auto& list : lists_) {
+        if (list) list->DropFreed(entities_);
+    }
 }
 
 void World::FlushDestruction() {
@@ -242,6 +258,8 @@ void World::FlushDestruction() {
             std::erase(component->object_->components_, component);
             entities_.Free(id);
         }
+        // Before any further hook could follow a freed member of a list.
+        if (!components.empty()) DropFreedFromLists();
     }
     retiredRoutines_.clear();
     if (!freed) return;

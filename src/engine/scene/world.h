@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/data_node.h"
+#include "engine/scene/component_lists.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/scene_object.h"
 
@@ -60,7 +61,35 @@ public:
         }
         return nullptr;
     }
+    // Every component of type T (subtypes included) that has not been freed, active or not, in the
+    // order they were attached. Kept as components come and go, so that no module searches the scene
+    // for its own; a dead one stays until the frame's end. The list may change during any hook.
+    template <class T>
+    const std::vector<T*>& ComponentsOf() {
+        const size_t index = ComponentListIndex::Of<T>();
+        if (index >= lists_.size()) lists_.resize(index + 1);
+        if (!lists_[index]) {
+            auto list = std::make_unique<ComponentList<T>>();
+            ForEachComponent([&list](Component& component) { list->Offer(component); });
+            lists_[index] = std::move(list);
+        }
+        return static_cast<const ComponentList<T>&>(*lists_[index]).Members();
+    }
+    // Of `ComponentsOf<T>()`, those alive on active objects that are not being destroyed.
+    template <class T>
+    std::vector<T*> ActiveComponentsOf() {
+        std::vector<T*> active;
+        for (T* one : ComponentsOf<T>()) {
+            const SceneObject& object = one->Object();
+            if (one->IsAlive() && object.ActiveInHierarchy() && !object.IsDestroying()) active.push_back(one);
+        }
+        return active;
+    }
     size_t LiveEntityCount() const { return entities_.LiveCount(); }
+    // Counts the changes to the tree's shape: objects and components made, moved, switched on or off.
+    // Equal readings mean nothing was added or moved in between.
+    uint64_t ShapeChanges() const { return shapeChanges_; }
+    void NoteShapeChange() { ++shapeChanges_; }
     // Every object's name, switch and placement, in tree order, bit for bit.
     uint64_t StateHash() const;
 
@@ -130,12 +159,15 @@ private:
     void RunDestroyHooks(Component& component);
     void DestroyTree(SceneObject& object);
     void FlushDestruction();
+    void Listed(Component& component);
+    void DropFreedFromLists();
     template <class Hook>
     void Call(Component& component, Hook&& hook);
 
     EntityTable entities_;
     std::vector<SceneObject*> roots_;
     std::vector<EntityId> components_;
+    std::vector<std::unique_ptr<ComponentListBase>> lists_;
     std::vector<EntityId> unstarted_;
     std::vector<EntityId> pendingObjects_;
     std::vector<EntityId> pendingComponents_;
@@ -148,6 +180,7 @@ private:
     std::map<uint64_t, Origin> origins_;
     std::string sceneName_;
     std::optional<std::string> pendingScene_;
+    uint64_t shapeChanges_ = 0;
 };
 
 }  // namespace velmora

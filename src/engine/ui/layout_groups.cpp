@@ -55,8 +55,11 @@ Vec2 LinearLayout::PreferredSize() const {
 }
 
 void LinearLayout::Arrange() {
+    Arrange(ObjectRect(Object()));
+}
+
+void LinearLayout::Arrange(const Rect& rect) {
     const int along = row_ ? 0 : 1, across = 1 - along;
-    const Rect rect = ObjectRect(Object());
     const Rect inner{rect.x + padding.left, rect.y + padding.bottom,
                      rect.width - padding.left - padding.right, rect.height - padding.top - padding.bottom};
     std::vector<std::pair<RectLayout*, Vec2>> children;
@@ -87,7 +90,7 @@ void LinearLayout::Arrange() {
         layout->anchorMin = layout->anchorMax = {0, 0};
         layout->sizeDelta = size;
         layout->anchoredPosition = at - rect.Min() + layout->pivot * size;
-        layout->Apply();
+        layout->PlaceIn(rect);
     }
 }
 

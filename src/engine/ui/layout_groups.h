@@ -30,8 +30,10 @@ public:
     TextAlignment childAlignment = TextAlignment::UpperLeft;
     bool controlChildSize = false;
 
-    // Places the children now; the layout pass calls it.
+    // Places the children now.
     void Arrange();
+    // The same, given the rectangle of this element; the layout pass calls it.
+    void Arrange(const Rect& rect);
     // Padding, spacing and the children's sizes (preferred where controlled).
     Vec2 PreferredSize() const;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/rect_layout.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -43,15 +44,23 @@ void Canvas::Apply() {
         {scale / safe(parentScale.x), scale / safe(parentScale.y), 1 / safe(parentScale.z)});
 }
 
-Rect ObjectRect(const SceneObject& object) {
-    if (const auto* layout = object.GetComponent<RectLayout>()) return layout->LocalRect();
+Rect ObjectRectIn(const SceneObject& object, const Rect& parent) {
+    if (const auto* layout = object.GetComponent<RectLayout>()) return layout->RectIn(parent);
     if (const auto* canvas = object.GetComponent<Canvas>()) return canvas->LocalRect();
-    const SceneObject* parent = object.Parent();
-    if (!parent) return ScreenRect();
-    Rect rect = ObjectRect(*parent);
+    if (!object.Parent()) return ScreenRect();
+    Rect rect = parent;
     const Vec3 offset = object.GetTransform().LocalPosition();
     rect.x -= offset.x;
     rect.y -= offset.y;
+    return rect;
+}
+
+Rect ObjectRect(const SceneObject& object) {
+    // From the root down, each rectangle placed in the one above it.
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* at = &object; at; at = at->Parent()) chain.push_back(at);
+    Rect rect = ScreenRect();
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) rect = ObjectRectIn(**at, rect);
     return rect;
 }
 
@@ -60,9 +69,8 @@ Rect RectLayout::ParentRect() const {
     return parent ? ObjectRect(*parent) : ScreenRect();
 }
 
-Rect RectLayout::LocalRect() const {
+Rect RectLayout::RectIn(const Rect& parent) const {
     if (const auto* canvas = Object().GetComponent<Canvas>()) return canvas->LocalRect();
-    const Rect parent = ParentRect();
     const Vec2 span = (anchorMax - anchorMin) * parent.Size();
     const Vec2 size = span + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -77,9 +85,8 @@ void RectLayout::SetAnchoredPosition(Vec2 position) {
     Apply();
 }
 
-void RectLayout::Apply() {
+void RectLayout::PlaceIn(const Rect& parent) {
     if (Object().GetComponent<Canvas>()) return;
-    const Rect parent = ParentRect();
     const Vec2 low = parent.Min() + anchorMin * parent.Size();
     const Vec2 high = parent.Min() + anchorMax * parent.Size();
     const Vec2 at = low + (high - low) * pivot + anchoredPosition;
@@ -117,7 +124,10 @@ bool RectLayout::ContainsScreenPoint(Vec2 point) const {
 }
 
 Rect ScreenBounds(const SceneObject& object) {
-    const Rect rect = ObjectRect(object);
+    return ScreenBoundsOf(object, ObjectRect(object));
+}
+
+Rect ScreenBoundsOf(const SceneObject& object, const Rect& rect) {
     const std::array<Vec2, 4> corners = {
         ToScreen(object, rect.Min()), ToScreen(object, {rect.x + rect.width, rect.y}),
         ToScreen(object, rect.Max()), ToScreen(object, {rect.x, rect.y + rect.height})};

@@ -79,7 +79,10 @@ public:
 
     // The rectangle in the object's own space (the pivot at the origin), from the current fields of
     // this element and those above it. On a canvas object it is the canvas's rectangle.
-    Rect LocalRect() const;
+    Rect LocalRect() const { return RectIn(ParentRect()); }
+    // The same, placed in `parent`, the parent's rectangle: the layout pass hands that down the tree
+    // instead of asking every ancestor again.
+    Rect RectIn(const Rect& parent) const;
     Vec2 Size() const { return LocalRect().Size(); }
     // The rectangle of the parent that this element is placed in, in the parent's space.
     Rect ParentRect() const;
@@ -94,14 +97,20 @@ public:
     // A screen point in the rectangle's space.
     Vec2 ScreenToLocal(Vec2 point) const;
 
-    // Moves the transform to where the fields place the pivot; the layout pass calls it.
-    void Apply();
+    // Moves the transform to where the fields place the pivot.
+    void Apply() { PlaceIn(ParentRect()); }
+    // The same within `parent`, the parent's rectangle; the layout pass calls it.
+    void PlaceIn(const Rect& parent);
 };
 
 // The rectangle that an object's own space lends its children.
 Rect ObjectRect(const SceneObject& object);
+// The same, given the rectangle its parent lends (any rectangle for a root).
+Rect ObjectRectIn(const SceneObject& object, const Rect& parent);
 // Upright screen bounds of the object's rectangle (for clipping).
 Rect ScreenBounds(const SceneObject& object);
+// Upright screen bounds of `rect` in the object's space.
+Rect ScreenBoundsOf(const SceneObject& object, const Rect& rect);
 // The x and y of a transform's matrix as a plane map, for points at z = 0.
 Vec2 ToScreen(const SceneObject& object, Vec2 local);
 

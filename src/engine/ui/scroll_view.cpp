@@ -36,11 +36,13 @@ float RubberDelta(float overStretch, float viewSize) {
 // Places the rectangle of `object` and every rectangle above it, from the top down, since each is placed in
 // its parent's.
 void PlaceWithAncestors(SceneObject& object) {
-    std::vector<RectLayout*> chain;
-    for (SceneObject* at = &object; at; at = at->Parent()) {
-        if (auto* layout = at->GetComponent<RectLayout>()) chain.push_back(layout);
+    std::vector<SceneObject*> chain;
+    for (SceneObject* at = &object; at; at = at->Parent()) chain.push_back(at);
+    Rect rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        if (auto* layout = (*at)->GetComponent<RectLayout>()) layout->PlaceIn(rect);
+        rect = ObjectRectIn(**at, rect);
     }
-    for (auto layout = chain.rbegin(); layout != chain.rend(); ++layout) (*layout)->Apply();
 }
 
 }  // namespace

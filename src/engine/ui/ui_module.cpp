@@ -14,26 +14,25 @@
 namespace velmora {
 namespace {
 
-// The active, enabled canvases that are not inside another canvas, in drawing order.
-// Canvases under another canvas belong to it, so the search goes no deeper than the first.
-void CollectOuterCanvases(const SceneObject& object, std::vector<Canvas*>& canvases) {
-    if (!object.ActiveInHierarchy()) return;
-    const std::vector<Canvas*> own = object.GetComponents<Canvas>();
-    if (!own.empty()) {
-        if (object.IsDestroying()) return;
-        for (Canvas* canvas : own) {
-            if (canvas->Enabled()) canvases.push_back(canvas);
-        }
-        return;
+// Whether a canvas lies inside another canvas, which then draws it as part of itself.
+bool InsideCanvas(const SceneObject& object) {
+    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) {
+        if (at->GetComponent<Canvas>()) return true;
     }
-    for (const SceneObject* child : object.Children()) CollectOuterCanvases(*child, canvases);
+    return false;
 }
 
+// The active, enabled canvases that are not inside another canvas, in drawing order: by sorting
+// order, equal ones in tree order.
 std::vector<Canvas*> CanvasesInOrder(World& world) {
     std::vector<Canvas*> canvases;
-    for (const SceneObject* root : world.Roots()) CollectOuterCanvases(*root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* canvas : world.ActiveComponentsOf<Canvas>()) {
+        if (canvas->Enabled() && !InsideCanvas(canvas->Object())) canvases.push_back(canvas);
+    }
+    std::ranges::stable_sort(canvases, [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return ComesBefore(a->Object(), b->Object());
+    });
     return canvases;
 }
 
@@ -73,8 +72,32 @@ Interface* As(const Ref<Component>& component) {
 // Every object whose rectangle clips what lies below it.
 std::set<const SceneObject*> ClippingObjects(World& world) {
     std::set<const SceneObject*> clipping;
-    for (const ScrollView* view : world.FindAll<ScrollView>(true)) clipping.insert(&view->ViewportObject());
+    for (const ScrollView* view : world.ComponentsOf<ScrollView>()) {
+        if (view->IsAlive() && !view->Object().IsDestroying()) clipping.insert(&view->ViewportObject());
+    }
     return clipping;
+}
+
+Rect ScreenRect() {
+    return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+// Whether what a graphic draws for `rect` may reach the screen area `visible`. Images and previews
+// keep inside their rectangles; text may run past its own, so it is given room on every side. Other
+// graphics (skeletons, particles) are drawn wherever they are.
+bool MayShow(const Graphic& graphic, const SceneObject& object, const Rect& rect, const Rect& visible) {
+    Rect reach = rect;
+    if (const auto* label = dynamic_cast<const Label*>(&graphic)) {
+        const float room = std::max({rect.width, rect.height, 0.0f}) + 2 * label->fontSize;
+        reach = {rect.x - room, rect.y - room, rect.width + 2 * room, rect.height + 2 * room};
+    } else if (!dynamic_cast<const Image*>(&graphic) && !dynamic_cast<const MeshPreview*>(&graphic)) {
+        return true;
+    }
+    return Overlaps(ScreenBoundsOf(object, reach), visible);
 }
 
 float PixelsPerUnit(const SceneObject& object) {
@@ -82,32 +105,51 @@ float PixelsPerUnit(const SceneObject& object) {
     return glm::length(Vec2(m[0][0], m[0][1]));
 }
 
-void LayOutTree(SceneObject& object) {
+// Places the tree from the top down, each rectangle within the one its parent lends.
+void LayOutTree(SceneObject& object, const Rect& parentRect) {
     if (!object.ActiveSelf()) return;
-    if (auto* layout = object.GetComponent<RectLayout>()) layout->Apply();
-    if (auto* group = object.GetComponent<LinearLayout>(); group && group->Enabled()) group->Arrange();
-    for (SceneObject* child : object.Children()) LayOutTree(*child);
+    if (auto* layout = object.GetComponent<RectLayout>()) layout->PlaceIn(parentRect);
+    const Rect rect = ObjectRectIn(object, parentRect);
+    if (auto* group = object.GetComponent<LinearLayout>(); group && group->Enabled()) group->Arrange(rect);
+    for (SceneObject* child : object.Children()) LayOutTree(*child, rect);
 }
 
-void FitTree(SceneObject& object) {
-    if (!object.ActiveSelf()) return;
-    for (SceneObject* child : object.Children()) FitTree(*child);
-    if (auto* fitter = object.GetComponent<ContentFitter>(); fitter && fitter->Enabled()) fitter->Fit();
+int Depth(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) ++depth;
+    return depth;
+}
+
+// Sizes every fitter on a shown canvas, deeper ones first, since an element's preferred size may be
+// made of its children's.
+void FitAll(World& world) {
+    std::vector<std::pair<int, ContentFitter*>> fitters;
+    for (ContentFitter* fitter : world.ActiveComponentsOf<ContentFitter>()) {
+        if (!fitter->Enabled()) continue;
+        const Canvas* canvas = fitter->Object().GetComponentInParent<Canvas>();
+        if (canvas && canvas->Enabled()) fitters.emplace_back(Depth(fitter->Object()), fitter);
+    }
+    std::ranges::stable_sort(fitters, [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, fitter] : fitters) fitter->Fit();
 }
 
 struct DrawPass {
     std::vector<CanvasItem>& items;
     const std::set<const SceneObject*>& clipping;
 
-    void Visit(const SceneObject& object, Rect clip, float alpha) {
+    // `visible` is the part of the screen inside every clip above; what cannot reach it builds
+    // nothing, and below a clip that leaves nothing of the screen, nothing is visited.
+    void Visit(const SceneObject& object, const Rect& parentRect, Rect clip, const Rect& visible,
+               float alpha) {
         if (!object.ActiveInHierarchy()) return;
         for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
             if (group->Enabled()) alpha *= Clamp01(group->alpha);
         }
         const float pixels = PixelsPerUnit(object);
-        const Rect rect = ObjectRect(object);
+        const Rect rect = ObjectRectIn(object, parentRect);
         for (const Graphic* graphic : object.GetComponents<Graphic>()) {
             if (!graphic->Enabled() || alpha <= 0) continue;
+            if (!MayShow(*graphic, object, rect, visible)) continue;
             GraphicOutput out;
             graphic->Draw(rect, pixels, out);
             size_t quad = 0;
@@ -133,8 +175,14 @@ struct DrawPass {
             }
             emitQuads(out.quads.size());
         }
-        if (clipping.contains(&object)) clip = Intersect(clip, ScreenBounds(object));
-        for (const SceneObject* child : object.Children()) Visit(*child, clip, alpha);
+        Rect shown = visible;
+        if (clipping.contains(&object)) {
+            const Rect bounds = ScreenBoundsOf(object, rect);
+            clip = Intersect(clip, bounds);
+            if (!Overlaps(visible, bounds)) return;
+            shown = Intersect(visible, bounds);
+        }
+        for (const SceneObject* child : object.Children()) Visit(*child, rect, clip, shown, alpha);
     }
 };
 
@@ -143,17 +191,18 @@ struct HitPass {
     const std::set<const SceneObject*>& clipping;
     SceneObject* topmost = nullptr;
 
-    void Visit(SceneObject& object, bool inside) {
+    void Visit(SceneObject& object, const Rect& parentRect, bool inside) {
         if (!object.ActiveInHierarchy()) return;
         for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
             if (group->Enabled() && !group->blocksRaycasts) return;
         }
-        if (inside && Catches(object)) topmost = &object;
-        if (clipping.contains(&object) && !ScreenBounds(object).Contains(point)) inside = false;
-        for (SceneObject* child : object.Children()) Visit(*child, inside);
+        const Rect rect = ObjectRectIn(object, parentRect);
+        if (inside && Catches(object, rect)) topmost = &object;
+        if (clipping.contains(&object) && !ScreenBoundsOf(object, rect).Contains(point)) inside = false;
+        for (SceneObject* child : object.Children()) Visit(*child, rect, inside);
     }
 
-    bool Catches(const SceneObject& object) const {
+    bool Catches(const SceneObject& object, const Rect& rect) const {
         bool target = false;
         for (const Graphic* graphic : object.GetComponents<Graphic>())
             target |= graphic->Enabled() && graphic->raycastTarget;
@@ -165,7 +214,10 @@ struct HitPass {
         }
         if (filtered) return true;
         const auto* layout = object.GetComponent<RectLayout>();
-        return target && layout && layout->ContainsScreenPoint(point);
+        if (!target || !layout) return false;
+        const Vec2 local = layout->ScreenToLocal(point);
+        return local.x >= rect.x && local.x <= rect.x + rect.width && local.y >= rect.y &&
+               local.y <= rect.y + rect.height;
     }
 };
 
@@ -196,8 +248,10 @@ UiModule::UiModule(const InputState& input, std::unique_ptr<TextRenderer> text)
 
 void UiModule::BeginFrame() {
     gui_.BeginFrame(input_, text_.get());
-    // Elements made since the last layout are placed before anything is hit.
-    Layout();
+    // Elements made or moved since the last layout are placed before anything is hit; with no
+    // pointer to hit and no such change, the layout of the last frame stands.
+    if (!input_.PointerEvents().empty() || Engine::Current().GetWorld().ShapeChanges() != laidOutAt_)
+        Layout();
     for (const PointerEvent& event : input_.PointerEvents()) Dispatch(event);
     if (input_.FocusLost() && press_.active) EndPress({PointerKind::Cancel, press_.last, 0, 0}, false);
     FeedKeys();
@@ -212,11 +266,12 @@ void UiModule::Draw() {
 }
 
 void UiModule::Layout() {
-    for (Canvas* canvas : CanvasesInOrder(Engine::Current().GetWorld())) {
-        canvas->Apply();
-        FitTree(canvas->Object());
-        LayOutTree(canvas->Object());
-    }
+    World& world = Engine::Current().GetWorld();
+    const std::vector<Canvas*> canvases = CanvasesInOrder(world);
+    for (Canvas* canvas : canvases) canvas->Apply();
+    FitAll(world);
+    for (Canvas* canvas : canvases) LayOutTree(canvas->Object(), ScreenRect());
+    laidOutAt_ = world.ShapeChanges();
 }
 
 std::vector<CanvasItem> UiModule::BuildQuads() {
@@ -224,7 +279,8 @@ std::vector<CanvasItem> UiModule::BuildQuads() {
     std::vector<CanvasItem> items;
     const std::set<const SceneObject*> clipping = ClippingObjects(world);
     DrawPass pass{items, clipping};
-    for (Canvas* canvas : CanvasesInOrder(world)) pass.Visit(canvas->Object(), kNoClip, 1);
+    for (Canvas* canvas : CanvasesInOrder(world))
+        pass.Visit(canvas->Object(), ScreenRect(), kNoClip, ScreenRect(), 1);
     for (const Quad& quad : gui_.Quads()) items.emplace_back(quad);
     return items;
 }
@@ -233,7 +289,7 @@ SceneObject* UiModule::Raycast(Vec2 screenPoint) {
     World& world = Engine::Current().GetWorld();
     const std::set<const SceneObject*> clipping = ClippingObjects(world);
     HitPass pass{screenPoint, clipping};
-    for (Canvas* canvas : CanvasesInOrder(world)) pass.Visit(canvas->Object(), true);
+    for (Canvas* canvas : CanvasesInOrder(world)) pass.Visit(canvas->Object(), ScreenRect(), true);
     return pass.topmost;
 }
 

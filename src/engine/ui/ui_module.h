@@ -87,6 +87,7 @@ private:
     bool keysTaken_ = false;
     ImmediateGui gui_;
     std::vector<CanvasItem> frameItems_;
+    uint64_t laidOutAt_ = ~uint64_t{0};  // the world's shape count at the last layout
 };
 
 }  // namespace velmora
