@@ -151,5 +151,30 @@ TEST_F(UiTest, CanvasesDrawBySortingOrderThenTreeOrderWithAlphaAndNestedClips) {
     EXPECT_EQ(quads[5].clip, (Rect{50, 50, 50, 30})) << "the cell inside both";
 }
 
+// The screen is 540 wide. What cannot reach it builds no quads, and below a viewport that lies off
+// it nothing does, while text whose rectangle lies off the screen still shows where it runs onto it.
+TEST_F(UiTest, WhatCannotReachTheScreenBuildsNothing) {
+    SceneObject& canvas = MakeCanvas();
+    Picture(canvas, "Shown", {10, 10, 20, 20}, {1, 0, 0, 1});
+    Image& away = Picture(canvas, "Away", {600, 10, 20, 20}, {0, 1, 0, 1});
+    RectLayout& view = Box(canvas, "View", {-400, 0, 300, 300});
+    auto& scroll = view.Object().AddComponent<ScrollView>();
+    scroll.content = &Box(view.Object(), "Content", {0, 0, 900, 300});
+    Picture(scroll.content->Object(), "UnderTheClip", {450, 0, 100, 100}, {0, 0, 1, 1});
+    auto quads = QuadsOf(ui->BuildQuads());
+    ASSERT_EQ(quads.size(), 1u) << "the image off the screen and all beneath the viewport are left out";
+    EXPECT_EQ(quads[0].colors[0], (Color{1, 0, 0, 1}));
+
+    auto& label = Box(canvas, "Spill", {-150, 100, 100, 20}).Object().AddComponent<Label>();
+    label.text = std::string(40, 'x');
+    label.fontSize = 20;  // 400 wide from x = -150
+    EXPECT_EQ(QuadsOf(ui->BuildQuads()).size(), 41u);
+
+    // A page that slides in is drawn again.
+    away.Object().GetComponent<RectLayout>()->anchoredPosition = {500, 10};
+    ui->Layout();
+    EXPECT_EQ(QuadsOf(ui->BuildQuads()).size(), 42u);
+}
+
 }  // namespace
 }  // namespace velmora
