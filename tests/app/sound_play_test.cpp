@@ -90,6 +90,8 @@ constexpr int kRibbons = 11;
 constexpr int kToast = 13;
 constexpr int kCollected = 18;
 constexpr int kLifted = 20;
+constexpr int kCoinDrop = 30;
+constexpr int kPiggyHop = 31;
 
 TEST(SoundPlayTest, AClickALiftADropAndTheWinAreHeardWithTheMusicOff) {
     LogCapture log;
@@ -153,6 +155,24 @@ TEST(SoundPlayTest, AToastIsHeardOverItsButtonsClick) {
     ASSERT_TRUE(play.game->TapButton("PanelPiggyBank(Clone)", "Btn_Buy"));
     play.game->RunFor(2);
     EXPECT_TRUE(Whole(ears.Heard(kToast, tap)));
+}
+
+// The bank's piggy hops in and a coin drops into it; its skeleton's events name both sounds.
+TEST(SoundPlayTest, ThePiggyBanksHopAndCoinAreHeardFromItsSkeletonsEvents) {
+    LogCapture log;
+    Listening ears;
+    SavedGame play(6, {{"isMusic", 0}, {"PigGold", 2500}}, ears.Settings());
+    play.game->RunFor(2);
+    SceneObject* piggy = play.game->Find("ItemPiggy(Clone)");
+    ASSERT_NE(piggy, nullptr);
+    const size_t tap = ears.Frames();
+    play.game->Tap(*piggy);
+    play.game->RunFor(2.5);
+    const Listening::Found hop = ears.Heard(kPiggyHop, tap);
+    const Listening::Found coin = ears.Heard(kCoinDrop, tap);
+    EXPECT_TRUE(Whole(hop)) << "the hop";
+    EXPECT_TRUE(Whole(coin)) << "the coin";
+    EXPECT_LT(hop.start, coin.start) << "the coin drops once the piggy has landed";
 }
 
 TEST(SoundPlayTest, WithTheSoundOffButtonsStillTakeASourceButNothingIsHeard) {
