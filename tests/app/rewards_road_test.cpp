@@ -8,6 +8,7 @@
 #include "content/save/local_data.h"
 #include "core/events/message_dispatcher.h"
 #include "core/playback/skeleton_playback.h"
+#include "gameplay/bars/item_fly_star.h"
 #include "tests/app/road.h"
 #include "ui/home/panel_home.h"
 #include "ui/labels/value_labels.h"
@@ -66,6 +67,15 @@ TEST_F(RewardsRoadTest, TheStarChestOpensOnceReadyAndAWatchedVideoDoublesIt) {
     EXPECT_EQ(State().TotalStar(), 26) << "the stars stay the player's";
     EXPECT_FALSE(widget->isState);
     EXPECT_EQ(Shown<ItemUpdataStarChestBoxStar>(), "0/30");
+    // The gold flies to its counter, a dozen coins at most, and is gone once there.
+    const Ref<ItemGold> counter = Game().Component<ItemGold>();
+    ASSERT_TRUE(counter);
+    Game().RunFor(0.6);
+    const std::vector<ItemFly*> coins = Game().GetWorld().FindAll<ItemFly>(false);
+    EXPECT_EQ(coins.size(), 12u);
+    for (const ItemFly* coin : coins) EXPECT_EQ(coin->target.Get(), &counter->Object());
+    Game().RunFor(1);
+    EXPECT_TRUE(Game().GetWorld().FindAll<ItemFly>(false).empty());
 
     // Not ready any more: a tap only clicks.
     Game().Tap(widget->Object());

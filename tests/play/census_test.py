@@ -21,12 +21,10 @@ PROVISIONAL = "provisional: no template or code path of the game makes it yet"
 EXCUSED = {
     name: PROVISIONAL
     for name in """
-    BackgroundFullScreen CanvasFullScreen ChooseOption GravitySystem ItemFly ItemFlyPosBase
-    ItemHomeGift ItemPositionBack ItemPositionGold ItemPositionLife ItemPositionTips
-    ItemUpdataDiamond ItemUpdataDiamondHL ItemUpdataLevelTime ItemUpdataPiggyBar ItemUpdataStarHL
-    MeshPreview MyDrag OnButtonScale OnClickShield OnPointerUpDown OverrideSorting PanelBlackMask
-    ParentMoveUp ScreenZero ScrollGold ScrollViewHelper SizeDeltaFull Slider SphereCollider Toggle
-    TrailEmitter UGUISize UIBatches UIBatchesBackUp clickOver maskClickRect
+    BackgroundFullScreen CanvasFullScreen ChooseOption GravitySystem ItemHomeGift ItemUpdataDiamond
+    ItemUpdataDiamondHL ItemUpdataLevelTime ItemUpdataPiggyBar ItemUpdataStarHL MyDrag OnButtonScale
+    OnPointerUpDown OverrideSorting ParentMoveUp ScrollGold ScrollViewHelper Slider SphereCollider
+    Toggle TrailEmitter UGUISize UIBatches UIBatchesBackUp clickOver
     """.split()
 }
 EXCUSED.update({

@@ -8,6 +8,7 @@
 #include "content/save/local_data.h"
 #include "core/events/message_dispatcher.h"
 #include "core/timing/delay_function.h"
+#include "gameplay/bars/award_flights.h"
 #include "gameplay/economy/amounts.h"
 #include "gameplay/level/data.h"
 #include "gameplay/level/other_settings.h"
@@ -42,6 +43,8 @@ void Data::Award(const std::vector<MatInfo>& list, bool isDouble, reason _reason
                 break;
         }
     }
+    // The player sees where each good went.
+    FlyAwards(list);
 }
 
 void Data::Award(const std::vector<MatInfo*>& list, bool isDouble, reason _reason) {
