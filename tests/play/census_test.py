@@ -22,7 +22,7 @@ EXCUSED = {
     name: PROVISIONAL
     for name in """
     BackgroundFullScreen CanvasFullScreen ChooseOption GravitySystem ItemHomeGift ItemUpdataDiamond
-    ItemUpdataDiamondHL ItemUpdataLevelTime ItemUpdataPiggyBar ItemUpdataStarHL MyDrag OnButtonScale
+    ItemUpdataDiamondHL ItemUpdataLevelTime MyDrag OnButtonScale
     OnPointerUpDown OverrideSorting ParentMoveUp ScrollGold ScrollViewHelper Slider SphereCollider
     Toggle TrailEmitter UGUISize UIBatches UIBatchesBackUp clickOver
     """.split()
