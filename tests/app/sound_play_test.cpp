@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -16,12 +17,19 @@
 #include "engine/audio/audio_mixer.h"
 #include "tests/app/saved_game.h"
 #include "tests/support/log_capture.h"
+#include "ui/dialogs/panel_pause.h"
 #include "ui/dialogs/panel_win.h"
+#include "ui/rewards/chest_panel.h"
 
 namespace velmora {
 namespace {
 
 constexpr size_t kFrameSamples = AudioMixer::kSampleRate / 60;
+
+// A clip found at this gain sounds whole at its row's volume, whatever else sounds over it.
+bool IsWhole(double gain) {
+    return gain > 0.9 && gain < 1.1;
+}
 
 // What the game's mixer put out, frame by frame of the game.
 class Listening {
@@ -39,15 +47,16 @@ public:
     }
     size_t Frames() const { return mix_.size() / AudioMixer::kChannels; }
 
-    // The sound row `id` looked for at every frame start from `from` on; a clip starts at the top of
-    // the game frame after its play. Its left channel is projected out of the mix, so that sounds
-    // over it leave the gain near 1.
-    Found Heard(int id, size_t from) const {
+    // The first start of the sound row `id` from frame `from` on, looked for at every game frame's
+    // start, since a clip starts at the top of the frame after its play; the loudest match when it
+    // never sounds whole. Its left channel is projected out of the mix, so that sounds over it leave
+    // the gain near 1. A long clip (music) may be looked for in its first `most` frames only.
+    Found Heard(int id, size_t from, size_t most = SIZE_MAX) const {
         const SoundInfo* row = SoundInfo::GetInfoById(id);
         if (!row) return {};
         const std::shared_ptr<const AudioClip> clip = CatalogueReads::LoadAudioClip(row->m_clip);
         if (!clip || clip->SampleRate() != AudioMixer::kSampleRate) return {};
-        const auto length = static_cast<size_t>(clip->FrameCount());
+        const size_t length = std::min(static_cast<size_t>(clip->FrameCount()), most);
         Found best;
         for (const size_t start : starts_) {
             if (start < from || start + length > Frames()) continue;
@@ -60,6 +69,7 @@ public:
                 power += expected * expected;
             }
             const double gain = power > 0 ? along / power : 0;
+            if (IsWhole(gain)) return {gain, start};
             if (gain > best.gain) best = {gain, start};
         }
         return best;
@@ -79,24 +89,32 @@ private:
 
 // The clip was found whole, at its row's volume.
 ::testing::AssertionResult Whole(const Listening::Found& found) {
-    if (found.gain > 0.9 && found.gain < 1.1) return ::testing::AssertionSuccess();
+    if (IsWhole(found.gain)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "heard at gain " << found.gain;
 }
 
 constexpr int kClick = 1;
 constexpr int kWin = 6;
-constexpr int kWinDialog = 12;
+constexpr int kMusic = 7;
+constexpr int kChestOpens = 8;
+constexpr int kChestShows = 10;
 constexpr int kRibbons = 11;
+constexpr int kWinDialog = 12;
 constexpr int kToast = 13;
+constexpr int kFreeze = 16;
 constexpr int kCollected = 18;
+constexpr int kThrownBack = 19;
 constexpr int kLifted = 20;
+constexpr int kHint = 21;
+constexpr int kMagnet = 22;
 constexpr int kCoinDrop = 30;
 constexpr int kPiggyHop = 31;
 
-TEST(SoundPlayTest, AClickALiftADropAndTheWinAreHeardWithTheMusicOff) {
+TEST(SoundPlayTest, AClickALiftADropTheWinAndItsChestAreHeardWithTheMusicOff) {
     LogCapture log;
     Listening ears;
-    SavedGame play(1, {{"isMusic", 0}}, ears.Settings());
+    // The win completes the level chest, which follows the win dialog.
+    SavedGame play(1, {{"isMusic", 0}, {"LevelChestBoxIndex", 4}}, ears.Settings());
     play.game->RunFor(2);
     const size_t menu = ears.Frames();
     play.game->RunFor(1);
@@ -109,6 +127,7 @@ TEST(SoundPlayTest, AClickALiftADropAndTheWinAreHeardWithTheMusicOff) {
     ASSERT_TRUE(play.WaitForOpening());
 
     // The tutorial's two pieces, then the last one, which wins.
+    size_t won = 0;
     for (int piece = 0; piece < 3; ++piece) {
         Cell3D* cell = piece < 2 ? PanelGuide::Ins->m_targetCell.Get() : play.Free(62);
         ASSERT_NE(cell, nullptr) << "piece " << piece;
@@ -117,6 +136,7 @@ TEST(SoundPlayTest, AClickALiftADropAndTheWinAreHeardWithTheMusicOff) {
         const size_t lift = ears.Frames();
         play.Carry(at, SavedGame::OverHole(), false);
         const size_t drop = ears.Frames();
+        won = drop;
         play.game->Release(SavedGame::OverHole());
         // Long enough for the win dialog's clip to sound to its end.
         size_t dialog = 0;
@@ -136,7 +156,80 @@ TEST(SoundPlayTest, AClickALiftADropAndTheWinAreHeardWithTheMusicOff) {
         EXPECT_TRUE(Whole(shown)) << "the win dialog";
         EXPECT_NEAR(static_cast<double>(shown.start - dialog), 0.2 * AudioMixer::kSampleRate, kFrameSamples);
     }
+    for (int frame = 0; frame < 600 && !play.game->Component<PanelBaoxiang>(); ++frame) play.game->Step();
+    ASSERT_NE(play.game->Component<PanelBaoxiang>(), nullptr) << "the level chest opened";
+    play.game->RunFor(5);
+    EXPECT_TRUE(Whole(ears.Heard(kChestShows, won))) << "the chest shows";
+    EXPECT_TRUE(Whole(ears.Heard(kChestOpens, won))) << "and opens";
     EXPECT_EQ(log.Count("Sound"), 0) << "every row and clip was found";
+}
+
+// On a later level, each prop's own sound over its button's click, and a piece that is not wanted
+// thrown back out of the hole.
+TEST(SoundPlayTest, ThePropsAndAPieceThrownBackAreHeard) {
+    LogCapture log;
+    Listening ears;
+    SavedGame play(6, {{"isMusic", 0}, {"Prop1", 1}, {"Prop2", 1}, {"Prop3", 1}}, ears.Settings());
+    ASSERT_TRUE(play.PlayFromHome());
+    const struct {
+        const char* button;
+        int sound;
+    } props[] = {{"BtnTips", kHint}, {"BtnBack", kMagnet}, {"BtnProp3", kFreeze}};
+    for (const auto& [button, sound] : props) {
+        SceneObject* found = play.game->Find(button);
+        ASSERT_NE(found, nullptr) << button;
+        const size_t tap = ears.Frames();
+        play.game->Tap(*found);
+        play.game->RunFor(3);
+        EXPECT_TRUE(Whole(ears.Heard(sound, tap))) << button;
+    }
+
+    Cell3D* unwanted = nullptr;
+    Vec2 at;
+    for (const Ref<Cell3D>& cell : SavedGame::Game().m_cells) {
+        if (cell && cell->IsNormal() && cell->m_id < 1000 &&
+            SavedGame::Game().CheckInNowTarget(cell->m_id) < 0 && SavedGame::PressPoint(*cell, at)) {
+            unwanted = cell.Get();
+            break;
+        }
+    }
+    ASSERT_NE(unwanted, nullptr) << "a piece that no target wants lies free";
+    play.Carry(at, SavedGame::OverHole(), false);
+    const size_t drop = ears.Frames();
+    play.game->Release(SavedGame::OverHole());
+    play.game->RunFor(2);
+    EXPECT_TRUE(Whole(ears.Heard(kThrownBack, drop)));
+    EXPECT_EQ(log.Count("Sound"), 0);
+}
+
+// The music plays at its row's volume; the pause dialog's switch silences it and brings it back where
+// it had got to, without starting it again.
+TEST(SoundPlayTest, TheMusicIsHeardAndItsSwitchSilencesItWithoutRestartingIt) {
+    LogCapture log;
+    Listening ears;
+    SavedGame play(6, {}, ears.Settings());
+    ASSERT_TRUE(play.PlayFromHome());
+    EXPECT_TRUE(Whole(ears.Heard(kMusic, 0, AudioMixer::kSampleRate * 2))) << "its first two seconds";
+    ASSERT_TRUE(play.game->TapButton("ItemTopBar(Clone)", "Btn_Pause"));
+    play.game->RunFor(0.5);
+    ASSERT_NE(play.game->Component<PanelPause>(), nullptr);
+    AudioSource* music = AudioControl::_instance->m_BGMAudioSource.Get();
+    ASSERT_NE(music, nullptr);
+    SceneObject* musicSwitch = play.game->Find("Music/Switch");
+    ASSERT_NE(musicSwitch, nullptr);
+    play.game->Tap(*musicSwitch);
+    play.game->RunFor(0.5);
+    const size_t off = ears.Frames();
+    play.game->RunFor(1);
+    EXPECT_EQ(ears.Peak(off), 0) << "music off";
+    EXPECT_TRUE(music->IsPlaying()) << "the track plays on unheard";
+    const size_t on = ears.Frames();
+    play.game->Tap(*musicSwitch);
+    play.game->RunFor(2.5);
+    EXPECT_GT(ears.Peak(on), 0.01f) << "music on again";
+    EXPECT_LT(ears.Heard(kMusic, on, AudioMixer::kSampleRate * 2).gain, 0.1)
+        << "where it had got to, not from its start";
+    EXPECT_NEAR(music->volume, 0.6f, 1e-6f) << "at its row's volume";
 }
 
 // The button's click starts with the toast and is too short to be told apart under it; the first
