@@ -3,6 +3,7 @@
 // in the mixed output, and nothing else is.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +15,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/base/file_io.h"
@@ -25,7 +28,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kDisplay = 96;
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr size_t kFrameBytes = 2 * sizeof(float);  // the disk driver writes the mix as it is made
@@ -48,18 +50,63 @@ pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>
     _exit(127);
 }
 
-// Waits for a process to end, sending it SIGTERM first when `ask`; false when it had to be killed.
-bool End(pid_t child, bool ask) {
-    if (child <= 0) return true;
-    if (ask) kill(child, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(child, nullptr, WNOHANG) == child) return true;
-        Pause(0.05);
+// A process of the test's own, asked to end with SIGTERM when the test is done with it, and killed
+// when it does not within ten seconds.
+class Process {
+public:
+    explicit Process(pid_t pid) : pid_(pid) {}
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process() { End(); }
+
+    // False when it had to be killed.
+    bool End() {
+        if (pid_ <= 0) return true;
+        const pid_t pid = std::exchange(pid_, -1);
+        kill(pid, SIGTERM);
+        for (int i = 0; i < 200; ++i) {
+            if (waitpid(pid, nullptr, WNOHANG) == pid) return true;
+            Pause(0.05);
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        return false;
     }
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return false;
-}
+
+private:
+    pid_t pid_;
+};
+
+// A virtual X server on a display that it picks itself, so that tests on other displays can run
+// beside it; its name (":N") is empty when it did not start.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(ends[0]);
+            const std::string fd = std::to_string(ends[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "720x1280x24", "-nolisten",
+                   "tcp", nullptr);
+            _exit(127);
+        }
+        close(ends[1]);
+        server_ = std::make_unique<Process>(pid);
+        std::string number;
+        pollfd wait{.fd = ends[0], .events = POLLIN, .revents = 0};
+        char c = 0;
+        while (poll(&wait, 1, 10000) == 1 && read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ends[0]);
+        if (c == '\n' && !number.empty()) name_ = ":" + number;
+    }
+    const std::string& Name() const { return name_; }
+
+private:
+    std::unique_ptr<Process> server_;
+    std::string name_;
+};
 
 int Shell(const std::string& command) {
     const int status = std::system(command.c_str());
@@ -143,18 +190,15 @@ TEST(HeardTabsTest, EveryTapOnAMenuTabIsHeardWithTheMusicOff) {
     const std::vector<Tab> tabs = TabsOnScreen(data.Path());
     ASSERT_EQ(tabs.size(), 3u) << "the menu's tabs";
 
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(kDisplay);
-    std::filesystem::remove(socket);
-    const std::string display = ":" + std::to_string(kDisplay);
-    const pid_t server = Spawn({"Xvfb", display, "-screen", "0", "720x1280x24", "-nolisten", "tcp"}, {});
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) Pause(0.05);
-    ASSERT_TRUE(std::filesystem::exists(socket)) << "Xvfb did not start";
+    const VirtualDisplay server;
+    const std::string& display = server.Name();
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 
     const std::filesystem::path sound = data.Path() / "mix.raw";
-    const pid_t game =
+    Process game(
         Spawn({VELMORA_PROGRAM, "--data-dir", data.Path().string(), "--size",
                std::to_string(kWidth) + "x" + std::to_string(kHeight)},
-              {"DISPLAY=" + display, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()});
+              {"DISPLAY=" + display, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + sound.string()}));
     const std::string xdotool = "DISPLAY=" + display + " xdotool ";
     std::string window;
     for (int i = 0; i < 200 && window.empty(); ++i) {
@@ -201,8 +245,7 @@ TEST(HeardTabsTest, EveryTapOnAMenuTabIsHeardWithTheMusicOff) {
             taps.push_back({from, to});
         }
     }
-    EXPECT_TRUE(End(game, true)) << "the game did not end on SIGTERM";
-    End(server, true);
+    EXPECT_TRUE(game.End()) << "the game did not end on SIGTERM";
 
     const Recording mix(sound);
     ASSERT_GT(mix.Frames(), taps.back().to) << "the output was cut short";
