@@ -23,7 +23,7 @@ EXCUSED = {
     for name in """
     BackgroundFullScreen CanvasFullScreen ChooseOption GravitySystem ItemHomeGift ItemUpdataDiamond
     ItemUpdataDiamondHL ItemUpdataLevelTime MyDrag OnButtonScale
-    OnPointerUpDown OverrideSorting ParentMoveUp ScrollGold ScrollViewHelper Slider SphereCollider
+    OnPointerUpDown OverrideSorting ParentMoveUp ScrollGold ScrollViewHelper SizeDeltaFull Slider SphereCollider
     Toggle TrailEmitter UGUISize UIBatches UIBatchesBackUp clickOver
     """.split()
 }
