@@ -8,6 +8,7 @@
 #include "app/foundation_start.h"
 #include "app/game_links.h"
 #include "app/launch_script.h"
+#include "content/catalogue/resource_info.h"
 #include "engine/base/utf8.h"
 #include "engine/host/input_module.h"
 #include "engine/host/service_modules.h"
@@ -77,7 +78,10 @@ GameSession::GameSession(Settings settings) {
     StartFoundation(options);
     StartGameLinks();
     *LaunchScript::debugBuild = settings.debug;
-    engine_->GetWorld().LoadScene("velmoraScene");
+    if (!settings.contentServer.empty()) {
+        if (ResourceLoadType* loader = ResourceLoadType::i()) loader->AndroidURL = settings.contentServer;
+    }
+    engine_->GetWorld().LoadScene(settings.contentServer.empty() ? "velmoraScene" : "StartScene");
     Step();
 }
 

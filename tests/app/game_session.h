@@ -35,6 +35,7 @@ public:
         Renderer* renderer = nullptr;      // draws the frames when given
         bool debug = false;                // as the command line's --debug
         std::string timeServer;            // as the command line's --time-server
+        std::string contentServer;         // as the command line's --content-server: the update screen first
         // Builds the draw list of every frame even without a renderer, as the game's frames do.
         bool drawList = false;
         // Told the wall-clock seconds each frame took, when given (for benchmarks).

@@ -1,5 +1,7 @@
 #include "content/catalogue/load_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "content/catalogue/content_formats.h"
@@ -91,7 +93,26 @@ void LoadManager::Fill(LoadVo& entry) {
     } catch (const IndexLookupError&) {
         LogFailure(entry.id);
     } catch (const ContentError& error) {
+        const ResourceStore* store = Resources::Store();
+        if (store && store->HasBundles() && !store->IsBuiltInOnly()) return FillBuiltIn(entry, *row, error);
         // Damaged content is a defect: it is reported as such, and the entry stays empty.
+        LogFailure(entry.id);
+        Log::Failure(error.what());
+    }
+}
+
+void LoadManager::FillBuiltIn(LoadVo& entry, const ResourceInfo& row, const ContentError& bundleError) {
+    const ResourceStore::BuiltInOnly builtIn(*Resources::Store());
+    try {
+        const std::shared_ptr<AddressableBase> container = ReadBuiltInContainer(row);
+        if (!container) throw ContentError(entry.id + ": not in the built-in content");
+        FillFrom(entry, row, *container);
+        Log::Warning(fmt::format("{} (from a downloaded bundle); the built-in {} is used", bundleError.what(),
+                                 entry.id));
+    } catch (const IndexLookupError&) {
+        LogFailure(entry.id);
+        Log::Failure(bundleError.what());
+    } catch (const ContentError& error) {
         LogFailure(entry.id);
         Log::Failure(error.what());
     }

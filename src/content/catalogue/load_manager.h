@@ -96,6 +96,8 @@ private:
     static LoadVo* Entry(std::string_view item);
     void Fill(LoadVo& entry);
     void FillFrom(LoadVo& entry, const ResourceInfo& row, AddressableBase& container);
+    // The road back when a downloaded bundle brings the entry damaged: the built-in one, one log line.
+    void FillBuiltIn(LoadVo& entry, const ResourceInfo& row, const ContentError& bundleError);
     // The built-in container of a row's group, read anew for each entry; its file is parsed again
     // only when its bytes differ from the last parse.
     std::shared_ptr<AddressableBase> ReadBuiltInContainer(const ResourceInfo& row);

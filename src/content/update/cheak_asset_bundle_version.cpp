@@ -165,7 +165,7 @@ void CheakAssetBundleVersion::RequestBundle(const AssetBundleInfo& record) {
     ++AllDownLoadFlag;
     ContentServer::FetchBundle(
         LoadVo::ServerURL() + record.id, record.id, static_cast<int>(record.version),
-        [this, record, alive = alive_](std::shared_ptr<const Archive> bundle) {
+        {record.md5, record.size}, [this, record, alive = alive_](std::shared_ptr<const Archive> bundle) {
             if (!*alive) return;
             Log::Error(kRule + fmt::format("请求完成时间:{0}  名称:{1}", Time::UnscaledNow(), record.id));
             --AllDownLoadFlag;

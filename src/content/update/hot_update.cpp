@@ -60,7 +60,11 @@ std::shared_ptr<bool> HotUpdate::Alive() const {
     return alive_;
 }
 
-void HotUpdate::GetBuildingTime(const std::string& time) {
+void HotUpdate::GetBuildingTime(const std::string& answer) {
+    const bool readable = ContentServer::IsBuildTime(answer);
+    if (!readable && !answer.empty())
+        Log::Warning("The content server's build time is not one; it is taken as none");
+    const std::string time = readable ? answer : std::string();
     BuildingTime = time;
     if (!time.empty() && time != LocalBuildingTime()) {
         LoadVo::LoadAssetBundleVersion([this, alive = Alive()](const std::string& version) {
@@ -99,6 +103,11 @@ void HotUpdate::AssetBundleVersion(const std::string& Version) {
             if (!line.empty()) Log::Warning("A version-list line names no plain bundle id: " + line);
             continue;
         }
+        if (m_Lists.size() >= kMostBundles && !m_Lists.contains(entry.id)) {
+            Log::Warning(fmt::format("The version list names more than {} bundles; the rest are left out",
+                                     kMostBundles));
+            break;
+        }
         const std::string key = entry.id;
         m_Lists.insert_or_assign(key, std::move(entry));
     }
@@ -131,6 +140,7 @@ void HotUpdate::RequestAssetBundle(HotUpdateResource& hotUpdateResource,
         fmt::format("===> 请求热更新资源 {0}  version = {1}", address, hotUpdateResource.versionCache));
     HotUpdateResource* entry = &hotUpdateResource;
     ContentServer::FetchBundle(address, hotUpdateResource.id, hotUpdateResource.versionCache,
+                               {hotUpdateResource.md5, hotUpdateResource.size},
                                [entry, Finish, alive = Alive()](std::shared_ptr<const Archive> bundle) {
                                    if (!*alive) return;
                                    entry->ab = std::move(bundle);
@@ -182,8 +192,11 @@ void HotUpdate::FinishSucceed() {
     changeScene = true;
     std::vector<std::pair<std::string, std::shared_ptr<const Archive>>> bundles;
     for (const auto& [id, entry] : m_Lists) {
-        // A bundle whose new version failed keeps the version the device had before.
-        bundles.emplace_back(id, entry.ab ? entry.ab : ContentServer::CachedBundle(id));
+        // A bundle whose new version failed keeps the version the device had before; a kept one that
+        // failed its check is gone, and the built-in content stands in for it.
+        bundles.emplace_back(id, entry.ab        ? entry.ab
+                                 : entry.isCache ? nullptr
+                                                 : ContentServer::CachedBundle(id));
     }
     ContentServer::UseBundles(bundles);
     World::Current().LoadScene(std::string(kGameScene));

@@ -36,6 +36,8 @@ public:
     static constexpr std::string_view kMd5Key = "HotUpdateFlagmd5";
     static constexpr std::string_view kVersionKey = "HotUpdateFlagversion";
     static constexpr std::string_view kGameScene = "velmoraScene";
+    // The most bundles a version list may name; the game's own set has a few dozen.
+    static constexpr size_t kMostBundles = 256;
 
     // The live screen, or null.
     static inline RunStatic<HotUpdate*> _instance{nullptr};
@@ -76,7 +78,8 @@ public:
     void OnUpdate() override;
     void Destroy() override;
 
-    void GetBuildingTime(const std::string& time);
+    // An answer that does not read as a build time counts as none.
+    void GetBuildingTime(const std::string& answer);
     void AssetBundleVersion(const std::string& Version);
     void LosdCacheResource();
     // Requests the bundle of `hotUpdateResource` when `type` covers it; `Finish` runs when it completes.

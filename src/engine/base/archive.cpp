@@ -56,6 +56,17 @@ Archive::Archive(std::string bytes, std::string fileName)
     const Source source(zip_source_buffer_create(state_->bytes.data(), state_->bytes.size(), 0, nullptr),
                         zip_source_free);
     if (!state_->bytes.empty()) state_->zip = Open(source, ZIP_RDONLY);
+    ReadNames();
+}
+
+Archive::Archive(const std::filesystem::path& file)
+    : state_(std::make_unique<State>(State{{}, file.string()})) {
+    const Source source(zip_source_file_create(file.c_str(), 0, -1, nullptr), zip_source_free);
+    state_->zip = Open(source, ZIP_RDONLY);
+    ReadNames();
+}
+
+void Archive::ReadNames() {
     if (!state_->zip) throw ContentError(fmt::format("{}: not a readable zip file", state_->fileName));
     for (zip_int64_t i = 0; i < zip_get_num_entries(state_->zip.get(), 0); ++i) {
         const char* name = zip_get_name(state_->zip.get(), i, 0);
@@ -119,7 +130,19 @@ std::string Archive::Read(std::string_view name) const {
     return contents;
 }
 
-void Archive::Verify() const {
+void Archive::Verify(std::uint64_t largestExpanded) const {
+    std::uint64_t total = 0;
+    for (const auto& [name, index] : state_->indices) {
+        zip_stat_t stat;
+        if (zip_stat_index(state_->zip.get(), index, 0, &stat) != 0) {
+            throw ContentError(fmt::format("{}: {} is damaged", state_->fileName, name));
+        }
+        total += stat.size;
+        if (total > largestExpanded) {
+            throw ContentError(
+                fmt::format("{}: expands to more than {} bytes", state_->fileName, largestExpanded));
+        }
+    }
     for (const std::string& name : state_->names) Read(name);
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <exception>
+#include <future>
 #include <sstream>
 #include <system_error>
 
@@ -70,7 +72,7 @@ BundleCache::~BundleCache() {
 }
 
 void BundleCache::Fetch(const std::string& url, const std::string& name, const std::string& version,
-                        Callback callback, const HttpOptions& options) {
+                        Callback callback, const HttpOptions& options, Check check) {
     if (!IsPlainName(name)) {
         return Answer(std::move(callback), false,
                       fmt::format("\"{}\" is not a plain file name for a bundle", name));
@@ -79,17 +81,70 @@ void BundleCache::Fetch(const std::string& url, const std::string& name, const s
         return Answer(std::move(callback), false,
                       fmt::format("bundle {} has an empty version or one with control characters", name));
     }
+    if (!check) {
+        check = [](const std::filesystem::path& file) {
+            try {
+                Archive(file).Verify();
+                return std::string();
+            } catch (const std::exception& error) {
+                return std::string("not a readable zip: ") + error.what();
+            }
+        };
+    }
     if (CachedVersion(name) == version && !CachedPath(name).empty()) {
-        return Answer(std::move(callback), true, CachedPath(name).string());
+        const std::filesystem::path file = CachedPath(name);
+        return CheckThen(check, file,
+                         [this, name, file, callback = std::move(callback)](std::string problem) {
+                             if (problem.empty()) return callback(true, file.string());
+                             Forget(name);
+                             callback(false, fmt::format("the kept bundle {} is dropped: {}", name, problem));
+                         });
     }
     auto id = std::make_shared<HttpRequestId>();
     *id = http_.Download(
         url, FileOf(name, version), options,
-        [this, id, url, name, version, callback = std::move(callback)](const HttpResult& result) {
+        [this, id, url, name, version, check, callback = std::move(callback)](const HttpResult& result) {
             waiting_.erase(*id);
-            Arrived(name, version, url, result, callback);
+            if (!result.ok) return callback(false, result.error);
+            CheckThen(check, FileOf(name, version),
+                      [this, name, version, url, callback](std::string problem) {
+                          Arrived(name, version, url, callback, problem);
+                      });
         });
     waiting_.insert(*id);
+}
+
+void BundleCache::CheckThen(const Check& check, const std::filesystem::path& file,
+                            std::function<void(std::string problem)> then) {
+    auto verdict = std::make_shared<std::future<std::string>>(std::async(std::launch::async, check, file));
+    auto id = std::make_shared<HttpRequestId>();
+    // Looks again at each poll until the verdict is in.
+    auto look = std::make_shared<std::function<void()>>();
+    *look = [this, id, verdict, then = std::move(then), weakLook = std::weak_ptr(look)] {
+        waiting_.erase(*id);
+        if (verdict->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            const auto again = weakLook.lock();
+            if (!again) return;
+            *id = http_.Later([again] { (*again)(); });
+            waiting_.insert(*id);
+            return;
+        }
+        then(verdict->get());
+    };
+    *id = http_.Later([look] { (*look)(); });
+    waiting_.insert(*id);
+}
+
+void BundleCache::Forget(const std::string& name) {
+    const std::filesystem::path file = CachedPath(name);
+    current_.erase(name);
+    try {
+        SaveRecord();
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Warning(fmt::format("cannot record that bundle {} is dropped: {}", name, error.what()));
+    }
+    std::error_code ignored;
+    if (!file.empty()) std::filesystem::remove(file, ignored);
 }
 
 void BundleCache::Answer(Callback callback, bool ok, std::string pathOrError) {
@@ -102,16 +157,12 @@ void BundleCache::Answer(Callback callback, bool ok, std::string pathOrError) {
 }
 
 void BundleCache::Arrived(const std::string& name, const std::string& version, const std::string& url,
-                          const HttpResult& result, const Callback& callback) {
-    if (!result.ok) return callback(false, result.error);
+                          const Callback& callback, const std::string& problem) {
     const std::filesystem::path file = FileOf(name, version);
-    try {
-        Archive(ReadFile(file), file.string()).Verify();
-    } catch (const std::exception& error) {
+    if (!problem.empty()) {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
-        return callback(false,
-                        fmt::format("{}: bundle {} is not a readable zip: {}", url, name, error.what()));
+        return callback(false, fmt::format("{}: bundle {} is not kept: {}", url, name, problem));
     }
 
     const std::string previous = CachedVersion(name);

@@ -11,12 +11,15 @@
 namespace velmora {
 
 // Downloaded bundles kept by name and version in one folder. A fetched bundle becomes the current
-// version of its name only once it has arrived whole and reads as a zip; until then, and whenever the
-// fetch fails, the previous version stays current.
+// version of its name only once it has arrived whole and passes its check (by default: it reads as a
+// zip); until then, and whenever the fetch fails, the previous version stays current. Checks run on
+// a thread of their own, so that the frames go on meanwhile.
 class BundleCache {
 public:
     // (true, the bundle's file) or (false, the problem).
     using Callback = std::function<void(bool ok, const std::string& pathOrError)>;
+    // "" when the file at the path may be kept, else the problem. It runs on another thread.
+    using Check = std::function<std::string(const std::filesystem::path&)>;
 
     // Reads the record kept in `folder`, creating the folder when missing. Throws
     // `std::filesystem::filesystem_error` when it cannot be created.
@@ -26,11 +29,12 @@ public:
     BundleCache(const BundleCache&) = delete;
     BundleCache& operator=(const BundleCache&) = delete;
 
-    // Calls back from a later `HttpClient::Poll`, at the first one when (name, version) is already
-    // current or the request is refused. `name` must be a plain file name, and `version` non-empty
-    // and free of control characters.
+    // Calls back from a later `HttpClient::Poll`, at the first one when the request is refused.
+    // `name` must be a plain file name, and `version` non-empty and free of control characters.
+    // When (name, version) is already current, `check` is run on it again: one that fails is
+    // dropped, so that a damaged file is never handed out twice.
     void Fetch(const std::string& url, const std::string& name, const std::string& version, Callback callback,
-               const HttpOptions& options = {});
+               const HttpOptions& options = {}, Check check = {});
 
     // The current version's file, or an empty path when there is none.
     std::filesystem::path CachedPath(const std::string& name) const;
@@ -40,7 +44,11 @@ public:
 private:
     std::filesystem::path FileOf(const std::string& name, const std::string& version) const;
     void Arrived(const std::string& name, const std::string& version, const std::string& url,
-                 const HttpResult& result, const Callback& callback);
+                 const Callback& callback, const std::string& problem);
+    // Runs `check` on `file` on another thread and hands `then` its verdict from a later poll.
+    void CheckThen(const Check& check, const std::filesystem::path& file,
+                   std::function<void(std::string problem)> then);
+    void Forget(const std::string& name);
     void Answer(Callback callback, bool ok, std::string pathOrError);
     void SaveRecord() const;
 

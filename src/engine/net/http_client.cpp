@@ -46,6 +46,11 @@ struct HttpClient::Request {
         const size_t bytes = size * count;
         request.lastByte = Clock::now();
         request.received += static_cast<std::int64_t>(bytes);
+        // Returning short ends the transfer: a body past its limit is never kept whole.
+        if (request.maxBytes > 0 && request.received > request.maxBytes) {
+            request.tooLarge = true;
+            return 0;
+        }
         if (!request.file) {
             request.body.append(data, bytes);
             return bytes;
@@ -95,6 +100,8 @@ struct HttpClient::Request {
     std::filesystem::path draft;
     File file{nullptr, std::fclose};
     int writeError = 0;
+    bool tooLarge = false;
+    std::int64_t maxBytes = 0;
     double stallSeconds = 0;
     Clock::time_point lastByte = Clock::now();
     std::int64_t received = 0;
@@ -131,6 +138,7 @@ HttpRequestId HttpClient::Get(const std::string& url, const HttpOptions& options
     auto request = std::make_unique<Request>(multi_->handle, NewId(), url);
     request->callback = std::move(callback);
     request->stallSeconds = options.stallSeconds;
+    request->maxBytes = options.maxBytes;
     if (!AddHeaders(request->easy, request->headers, options.headers)) {
         const HttpRequestId id = request->id;
         Finish(*request, {.error = url + ": a request header is malformed"});
@@ -148,6 +156,7 @@ HttpRequestId HttpClient::Download(const std::string& url, const std::filesystem
     request->callback = std::move(callback);
     request->progress = std::move(progress);
     request->stallSeconds = options.stallSeconds;
+    request->maxBytes = options.maxBytes;
     request->destination = destination;
     if (!AddHeaders(request->easy, request->headers, options.headers)) {
         const HttpRequestId id = request->id;
@@ -238,7 +247,8 @@ void HttpClient::Poll() {
         curl_easy_getinfo(request->easy, CURLINFO_RESPONSE_CODE, &result.status);
         if (code != CURLE_OK) {
             const std::string problem =
-                request->writeError != 0
+                request->tooLarge ? fmt::format("more than {} bytes", request->maxBytes)
+                : request->writeError != 0
                     ? fmt::format("cannot write {}: {}", request->draft.string(),
                                   std::strerror(request->writeError))
                     : (request->errorText[0] ? request->errorText : curl_easy_strerror(code));

@@ -14,6 +14,7 @@ namespace velmora {
 struct HttpOptions {
     double timeoutSeconds = 0;  // for the whole request; 0 for none
     double stallSeconds = 0;    // fails when no byte arrives for this long; 0 for never
+    std::int64_t maxBytes = 0;  // fails as soon as the body passes this many bytes; 0 for no limit
     // Request headers as "Name: value"; one that holds a line break is refused, so that no caller's
     // text can add headers of its own.
     std::vector<std::string> headers;

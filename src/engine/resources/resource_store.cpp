@@ -39,8 +39,8 @@ void ResourceStore::Unmount(std::string_view name) {
 
 bool ResourceStore::Contains(std::string_view address) const {
     if (!IsSafeAddress(address)) return false;
-    return std::any_of(mounts_.rbegin(), mounts_.rend(), [address](const Mount& mount) {
-        if (mount.archive) return mount.archive->Contains(address);
+    return std::any_of(mounts_.rbegin(), mounts_.rend(), [this, address](const Mount& mount) {
+        if (mount.archive) return !IsBuiltInOnly() && mount.archive->Contains(address);
         std::error_code error;
         return std::filesystem::is_regular_file(mount.folder / address, error);
     });
@@ -50,7 +50,7 @@ std::optional<std::string> ResourceStore::Read(std::string_view address) const {
     if (!IsSafeAddress(address)) return std::nullopt;
     for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount) {
         if (mount->archive) {
-            if (mount->archive->Contains(address)) return mount->archive->Read(address);
+            if (!IsBuiltInOnly() && mount->archive->Contains(address)) return mount->archive->Read(address);
             continue;
         }
         const std::filesystem::path file = mount->folder / address;
@@ -69,6 +69,7 @@ std::vector<std::string> ResourceStore::List(std::string_view prefix) const {
     std::set<std::string> found;
     for (const Mount& mount : mounts_) {
         if (mount.archive) {
+            if (IsBuiltInOnly()) continue;
             for (const std::string& name : mount.archive->Names()) {
                 if (name.starts_with(prefix)) found.insert(name);
             }
@@ -84,6 +85,11 @@ std::vector<std::string> ResourceStore::List(std::string_view prefix) const {
         }
     }
     return {found.begin(), found.end()};
+}
+
+bool ResourceStore::HasBundles() const {
+    return std::any_of(mounts_.begin(), mounts_.end(),
+                       [](const Mount& mount) { return mount.archive != nullptr; });
 }
 
 std::filesystem::path ResourceStore::DefaultFolder() {

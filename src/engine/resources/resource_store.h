@@ -30,6 +30,22 @@ public:
     // The built-in content of an installed or built game: "content" beside the program's folder.
     static std::filesystem::path DefaultFolder();
 
+    // Whether any bundle is mounted over the built-in content.
+    bool HasBundles() const;
+    // While one lives, the store answers from the built-in content alone, as if no bundle were
+    // mounted: the road back for an asset that a bundle brings damaged.
+    class BuiltInOnly {
+    public:
+        explicit BuiltInOnly(const ResourceStore& store) : store_(store) { ++store_.builtInOnly_; }
+        ~BuiltInOnly() { --store_.builtInOnly_; }
+        BuiltInOnly(const BuiltInOnly&) = delete;
+        BuiltInOnly& operator=(const BuiltInOnly&) = delete;
+
+    private:
+        const ResourceStore& store_;
+    };
+    bool IsBuiltInOnly() const { return builtInOnly_ > 0; }
+
 private:
     struct Mount {
         std::string name;
@@ -38,6 +54,7 @@ private:
     };
 
     std::vector<Mount> mounts_;  // oldest first
+    mutable int builtInOnly_ = 0;
 };
 
 }  // namespace velmora

@@ -190,7 +190,9 @@ TEST_F(HotUpdateTest, AnIdThatIsNotAPlainFileNameIsRefusedAndTheGameStillStarts)
                "{{id = Curve.zip?x=1},{md5 = d},{size = 10},{version = 1}}\n"
                "{{md5 = e},{size = 10},{version = 1}}\n"
                "<html>not a list</html>\n"
-               "{{id = Curve.zip},{md5 = f},{size = 432},{version = 1}}\n");
+               "{{id = Curve.zip},{md5 = " +
+                   bundles.Md5("Curve") + "},{size = " + std::to_string(bundles.Size("Curve")) +
+                   "},{version = 1}}\n");
     UpdateRun run(data.Path(), server.Url());
     HotUpdate& screen = run.Screen();
     ASSERT_TRUE(run.RunUntil([&] { return !screen.m_Lists.empty(); }));

@@ -19,6 +19,7 @@
 
 #include "common/authoring/content_server_files.h"
 #include "common/files/data_folder.h"
+#include "common/files/digests.h"
 #include "content/catalogue/engine_sources.h"
 #include "content/catalogue/load_manager.h"
 #include "content/catalogue/resource_info.h"
@@ -268,6 +269,10 @@ public:
     // The size in bytes of the bundle of `group` as it is served.
     int64_t Size(const std::string& group) const {
         return static_cast<int64_t>(std::filesystem::file_size(bundles_.Path() / (group + ".zip")));
+    }
+    // The md5 of the bundle of `group` as it is served.
+    std::string Md5(const std::string& group) const {
+        return Commonfun::StringMD5(ReadFile(bundles_.Path() / (group + ".zip")));
     }
     // Writes the server's files with this build time and hands them to `server`.
     void Publish(FakeContentServer& server, const std::string& buildTime) {
