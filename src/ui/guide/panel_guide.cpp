@@ -11,6 +11,7 @@
 #include "core/log/my_debug.h"
 #include "core/screen/canvas_width.h"
 #include "engine/scene/engine.h"
+#include "gameplay/bars/item_top_bar.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/field_mapping.h"
 #include "gameplay/field/game3d.h"
@@ -31,9 +32,12 @@ constexpr float kFingerSpeed = 400;  // canvas units a second
 constexpr float kFingerWait = 1;
 constexpr float kFingerGone = 0.5f;
 // The narrowest field the window ever frames, and how far past the box's near and far walls it
-// reaches so that the hole and a piece lying against a wall stay inside.
+// reaches: enough for the hole and a piece lying against a wall, little enough that its frame stays
+// under the target strip's count badges.
 constexpr float kLeastFieldWidth = 7.6f;
-constexpr float kPastTheWalls = 1.0f;
+constexpr float kPastTheWalls = 0.3f;
+// Canvas units kept between the window's frame and the target strip above it.
+constexpr float kUnderTheStrip = 24;
 
 bool IsFirstOrLastDrag(int step) {
     return step == 1 || step == 9;
@@ -128,6 +132,27 @@ Vec2 PanelGuide::DragWindowSize() {
             std::min(depth / data.m_gameHeight, 1.0f) * canvas.y};
 }
 
+// Where the top bar hangs lower than the box reaches (below a notch), the window gives up the top of
+// its frame, keeping its bottom edge, so that the frame never lies over the strip's counts.
+void PanelGuide::KeepUnderTheStrip(RectLayout& window) {
+    const ItemTopBar* bar = ItemTopBar::i.Get();
+    const RectLayout* strip =
+        bar && bar->m_Targetpos ? bar->m_Targetpos->GetComponent<RectLayout>() : nullptr;
+    if (!strip || Screen::Height() <= 0) return;
+    SettleLayout(window.Object());
+    SettleLayout(strip->Object());
+    float stripBottom = strip->WorldCorners()[0].y;
+    for (const Vec2& corner : strip->WorldCorners()) stripBottom = std::min(stripBottom, corner.y);
+    float windowTop = window.WorldCorners()[0].y;
+    for (const Vec2& corner : window.WorldCorners()) windowTop = std::max(windowTop, corner.y);
+    const float perPixel = *CanvasWidth::height / static_cast<float>(Screen::Height());
+    const float over = (windowTop - stripBottom) * perPixel + kUnderTheStrip;
+    if (over <= 0) return;
+    const Vec2 size = window.Size();
+    window.SetSize({size.x, std::max(0.0f, size.y - over)});
+    PlaceLocal(window.Object(), {0, -over / 2, 0});
+}
+
 void PanelGuide::Init3DMoveGuide() {
     SceneObject* target = FindTarget(m_info->target);
     if (!target) return;
@@ -144,6 +169,7 @@ void PanelGuide::Init3DMoveGuide() {
     if (RectLayout* window = m_rect.Get()) {
         PlaceLocal(window->Object(), {0, 0, 0});
         window->SetSize(DragWindowSize());
+        KeepUnderTheStrip(*window);
     }
     DoFingerMove();
 }

@@ -50,6 +50,7 @@ public:
     // The drag steps' window in canvas units: the whole width of the field and the box's depth with
     // the hole, so that the piece can be touched wherever it lies.
     static Vec2 DragWindowSize();
+    static void KeepUnderTheStrip(RectLayout& window);
 
 private:
     void HideFinger();

@@ -97,7 +97,9 @@ TEST_F(PanelGuideTest, AWidgetStepFramesItsButtonAndOnlyItTakesTouches) {
     EXPECT_EQ(guide.m_rect->Size(), guide.m_info->size);
     const Rect window = Window(guide);
     const auto target = tips.GetComponent<RectLayout>()->WorldCorners();
-    const Vec2 centre = (target[0] + target[2]) * 0.5f;
+    // The row's offset moves the window off the button's middle, in canvas units.
+    const float perUnit = window.width / guide.m_info->size.x;
+    const Vec2 centre = (target[0] + target[2]) * 0.5f + guide.m_info->offset * perUnit;
     EXPECT_NEAR(window.x + window.width / 2, centre.x, 1);
     EXPECT_NEAR(window.y + window.height / 2, centre.y, 1);
     EXPECT_EQ(guide.des->text, guide.m_info->des);
