@@ -143,7 +143,8 @@ TEST_F(ContentRules, EveryLevelSurvivesTheRemappingAndCanBeWon) {
             }
         }
         total += specials;
-        EXPECT_GE(total, 9);
+        // The first level keeps its pile small, so that the tutorial's pieces lie apart in the open.
+        EXPECT_GE(total, level == 1 ? 7 : 9);
         EXPECT_LE(total, 150);
         EXPECT_LE(row->m_Scale * kReach, LargestPiece(total)) << total << " pieces at scale " << row->m_Scale;
 

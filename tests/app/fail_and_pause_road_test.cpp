@@ -53,7 +53,7 @@ TEST_F(FailAndPauseRoadTest, TimeUpOffersBothRevivesThenAReplayAndTheWayHome) {
     WatchVideo();
     EXPECT_EQ(Open(kFail), nullptr) << "the video revived the level";
     EXPECT_EQ(State().gameState, GameState::game);
-    EXPECT_GE(SecondsLeft(), 59) << "at least half the level's time";
+    EXPECT_GE(SecondsLeft(), State().CurrLevel->m_time / 2 - 1) << "at least half the level's time";
     EXPECT_EQ(LocalData::resurgence(), 4);
 
     // The gold revive charges once however fast it is pressed twice, and leaves no gold.
@@ -81,7 +81,7 @@ TEST_F(FailAndPauseRoadTest, TimeUpOffersBothRevivesThenAReplayAndTheWayHome) {
     Game().RunFor(2);
     EXPECT_EQ(State().Power(), power - 1);
     EXPECT_EQ(State().gameState, GameState::game);
-    EXPECT_GE(SecondsLeft(), 115);
+    EXPECT_GE(SecondsLeft(), State().CurrLevel->m_time - 5) << "the level starts again on its full time";
 
     RunOut();
     Press(kFail, "Btn_Home");
@@ -142,7 +142,7 @@ TEST_F(FailAndPauseRoadTest, PauseHoldsTheLevelFlipsItsSwitchesAndItsCloseResume
     CloseAdvert();
     Game().RunFor(2);
     EXPECT_EQ(State().Power(), power - 1);
-    EXPECT_GE(SecondsLeft(), 115);
+    EXPECT_GE(SecondsLeft(), State().CurrLevel->m_time - 5) << "the level starts again on its full time";
 
     // Home within 45 s of that interstitial shows none.
     Press("ItemTopBar(Clone)", "Btn_Pause");

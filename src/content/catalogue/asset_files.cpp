@@ -89,7 +89,7 @@ std::shared_ptr<const SpriteAtlasAsset> ReadSpriteAtlas(std::string_view address
 std::shared_ptr<MaterialAsset> ReadMaterial(std::string_view address, std::string name) {
     const DataNode node = ReadYaml(address);
     node.AllowOnly({"color", "texture", "textureScale", "textureOffset", "grey", "emission", "transparent",
-                    "renderQueue", "colors", "floats"});
+                    "overlay", "renderQueue", "colors", "floats"});
     auto material = std::make_shared<MaterialAsset>();
     material->name = std::move(name);
     Material& settings = material->settings;
@@ -101,6 +101,8 @@ std::shared_ptr<MaterialAsset> ReadMaterial(std::string_view address, std::strin
     if (const DataNode* grey = node.Find("grey")) settings.grey = grey->AsBool();
     if (const DataNode* emission = node.Find("emission")) settings.emission = emission->AsColor();
     if (const DataNode* transparent = node.Find("transparent")) settings.transparent = transparent->AsBool();
+    if (const DataNode* overlay = node.Find("overlay")) settings.overlay = overlay->AsBool();
+    settings.transparent = settings.transparent || settings.overlay;
     if (const DataNode* queue = node.Find("renderQueue")) settings.renderQueue = queue->AsInt();
     if (const DataNode* colors = node.Find("colors")) {
         for (const DataNode& entry : colors->Entries()) material->SetColor(entry.Key(), entry.AsColor());

@@ -1,8 +1,12 @@
 #include "core/effects/effect_objects.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/scene/templates.h"
 #include "common/widgets/widget_setters.h"
 #include "core/timing/delay_function.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
 namespace velmora {
@@ -41,6 +45,23 @@ clearFX* clearFX::Create(SceneObject* _parent) {
 void clearFX::SetInit(Vec3 _pos) {
     GetTransform().SetPosition(_pos);
     DestroyAfter(Object(), 1);
+}
+
+void clearFX::FitTo(const Bounds& bounds) {
+    // Half the mesh's diagonal reaches every point of it; most pieces are flatter than they are wide,
+    // so a little less keeps the ring close without hiding it under the piece.
+    ringRadius_ = std::max(0.3f, glm::length(bounds.Size()) * 0.5f * 0.85f);
+}
+
+void clearFX::OnLateUpdate() {
+    GetTransform().SetRotation(Quat(1, 0, 0, 0));
+    if (SceneObject* ring = m_ring.Get()) {
+        constexpr double kPulsesPerSecond = 1.2;
+        constexpr float kPulse = 0.08f;
+        const auto phase = static_cast<float>(Time::Now() * kPulsesPerSecond * 2 * 3.14159265358979);
+        const float radius = ringRadius_ * (1 + kPulse * std::sin(phase));
+        ring->GetTransform().SetLocalScale({radius, radius, radius});
+    }
 }
 
 ItemRecieveFX* ItemRecieveFX::Create(SceneObject* _parent, std::string_view _res) {

@@ -34,15 +34,24 @@ private:
     void OnEventXxx(const std::any& /*obj*/) {}
 };
 
-// Template "bubbleFX".
+// Template "bubbleFX": the hint mark of a piece.
 class clearFX : public MyBehaviour {
 public:
     static inline Ref<clearFX> i;  // the one made last
     std::vector<Ref<ParticleEmitter>> m_list;
+    Ref<SceneObject> m_ring;  // a ring of radius 1 that lies flat around the piece
 
+    static void Describe(TypeBuilder<clearFX>& type) { type.Field("m_ring", &clearFX::m_ring); }
     static clearFX* Create(SceneObject* _parent);
     // Placed in the world; gone 1 s of scaled time later.
     void SetInit(Vec3 _pos);
+    // Sizes the ring to reach round a piece whose mesh has these bounds, however it lies.
+    void FitTo(const Bounds& bounds);
+    // The piece tumbles; its mark stays level, so that the ring reads as a ring from above, and pulses.
+    void OnLateUpdate() override;
+
+private:
+    float ringRadius_ = 1;
 };
 
 // The template of the name given: pickup and marker effects of the field.

@@ -65,6 +65,7 @@ struct Material {
     bool grey = false;           // drawn in its brightness alone
     Color emission{0, 0, 0, 1};  // added after lighting; alpha unused
     bool transparent = false;    // blended by alpha, drawn back to front, casts no shadow
+    bool overlay = false;        // transparent and never hidden: drawn over whatever stands in front
     int renderQueue = 2000;
 };
 

@@ -332,8 +332,10 @@ void DrawScene(Renderer::State& state, const DrawList& list) {
         const MeshDraw& draw = list.meshes[item.index];
         glUseProgram(state.lit[kLitFull].id);
         SetBlend(Blend::Alpha);
+        if (draw.material.overlay) glDisable(GL_DEPTH_TEST);
         DrawLitMesh(state, state.Mesh(draw.mesh), draw.transform, draw.material,
                     draw.receiveShadows ? shadowStrength : 0);
+        if (draw.material.overlay) glEnable(GL_DEPTH_TEST);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -162,8 +162,10 @@ void Cell3D::SetPyEnable(bool _enable) {
 void Cell3D::AddMarkTx() {
     m_markTx = clearFX::Create(&Object());
     const MeshRenderer* renderer = m_mesh.Get();
-    if (m_markTx && renderer && renderer->mesh)
+    if (m_markTx && renderer && renderer->mesh) {
         m_markTx->GetTransform().SetLocalPosition(renderer->mesh->bounds.Center());
+        m_markTx->FitTo(renderer->mesh->bounds);
+    }
 }
 
 void Cell3D::DoMark() {

@@ -261,6 +261,31 @@ TEST_F(RendererTest, ParticlesAndTrailsBlendOverTheScene) {
     ExpectNear(AtLogical(image, 20, 20), {0.299f, 0.299f, 0.299f, 1}, "grey quad");
 }
 
+// A mark drawn as an overlay shows through what stands in front of it; a plain transparent one
+// behind the same box stays hidden.
+TEST_F(RendererTest, AnOverlayMeshShowsThroughWhatStandsInFront) {
+    Renderer& renderer = *renderer_;
+    const MeshHandle box = renderer.CreateMesh(testing::MakeRoundedBox({1, 1, 1}, 0.1f, {}));
+    DrawList list;
+    list.camera = {.position = {0, 0, 0}, .background = {0, 0, 0, 1}};
+    list.light = {.direction = {0, 0, 1}, .shadows = false};
+    list.ambient = {1, 1, 1, 1};
+    const Color blue{0.1f, 0.1f, 0.9f, 1}, yellow{1, 0.9f, 0.1f, 1};
+    for (const float x : {-1.0f, 1.0f}) {
+        list.meshes.push_back({box, Compose({x, 0, 5}, {1, 0, 0, 0}, Vec3(1)), {.color = blue}});
+    }
+    const Material hidden{.color = yellow, .transparent = true};
+    const Material shown{.color = yellow, .transparent = true, .overlay = true};
+    list.meshes.push_back({box, Compose({-1, 0, 8}, {1, 0, 0, 0}, Vec3(0.5f)), hidden});
+    list.meshes.push_back({box, Compose({1, 0, 8}, {1, 0, 0, 0}, Vec3(0.5f)), shown});
+    renderer.Render(list);
+    const Bitmap image = renderer.ReadPixels();
+    const Rgb behind = At(image, ProjectToBitmap(list.camera, kSize, {-1, 0, 8}));
+    const Rgb over = At(image, ProjectToBitmap(list.camera, kSize, {1, 0, 8}));
+    EXPECT_GT(behind.b, behind.r + 100) << "the box in front hides a plain transparent mesh";
+    EXPECT_GT(over.r, over.b + 100) << "the overlay is drawn over the box";
+}
+
 TEST_F(RendererTest, RefusesMeshesThatReachPastTheirVertices) {
     MeshData mesh = testing::MakeSphere(1, 6, 4, {});
     mesh.indices.back() = static_cast<uint16_t>(mesh.vertices.size());

@@ -173,7 +173,10 @@ TEST_F(FlowTest, EnteringTheFirstLevelFillsTheBoxFromTheContent) {
     data.EnterLevel();
     ASSERT_TRUE(CylinderCode::i);
     EXPECT_EQ(data.gameState, GameState::game);
-    EXPECT_EQ(data.m_cells.size(), 9u);
+    size_t pieces = 0;
+    for (const int count : data.CurrLevel->m_knums) pieces += static_cast<size_t>(count);
+    EXPECT_EQ(data.m_cells.size(), pieces);
+    EXPECT_GE(pieces, 7u);
     int named = 0;
     for (const Ref<Cell3D>& cell : data.m_cells) {
         ASSERT_TRUE(cell);

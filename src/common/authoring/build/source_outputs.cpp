@@ -138,7 +138,7 @@ Outputs ContentBuilder::MakeSource(const SourceFile& source) {
         case SourceKind::Material: {
             const DataNode node = DataNode::Parse(text, where);
             node.AllowOnly({"color", "texture", "textureScale", "textureOffset", "grey", "emission",
-                            "transparent", "renderQueue", "colors", "floats"});
+                            "transparent", "overlay", "renderQueue", "colors", "floats"});
             const DataNode* texture = node.Find("texture");
             if (!texture) return {{Root::Content, asset.file, text}};
             const auto file = textureFiles_.find(texture->AsText());
