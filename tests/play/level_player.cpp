@@ -93,7 +93,10 @@ LevelResult LevelPlayer::PlayLevel() {
     std::set<const Cell3D*> lost;
     double played = 0;
     while (State().gameState == GameState::game && played < kLevelLimit) {
-        if (game_.Find("PanelGuide(Clone)")) Shot("level" + std::to_string(result.level) + "_guide");
+        // One picture of each tutorial step the level shows.
+        if (PanelGuide::Ins.Get() && PanelGuide::Ins->m_info)
+            Shot("level" + std::to_string(result.level) + "_guide" +
+                 std::to_string(PanelGuide::Ins->m_info->m_Id));
         Act();
         CountLost(lost);
         for (int i = 0; i < 4 && State().gameState == GameState::game; ++i) game_.RunFor(kBetweenPieces / 4);
