@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Every registered component type must be made somewhere in play.
 
-Runs the test player over the screen tour, the first 40 levels and a monkey run, each ending with its
-census line, adds the counts up and fails on a type that no run made, unless it is excused below with
+Runs the test player over the screen tour, the first 40 levels, a monkey run and the developer panel
+of a debug start, each ending with its census line, adds the counts up and fails on a type that no run made, unless it is excused below with
 the reason it cannot be reached on this build.
 
     census_test.py PLAYTEST_BINARY
@@ -65,6 +65,7 @@ def main():
             ["--screens", str(Path(work) / "screens")],
             ["--levels", "1-40", "--size", "1080x1920", "--seed", "1"],
             ["--monkey", "2000", "--seed", "7"],
+            ["--developer"],
         ]
         total = {}
         for arguments in runs:

@@ -19,6 +19,8 @@
 #include "content/catalogue/load_manager.h"
 #include "core/events/message_dispatcher.h"
 #include "core/timing/delay_function.h"
+#include "devtools/dev_assistant_gui.h"
+#include "devtools/reporter.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/type_registry.h"
@@ -265,6 +267,23 @@ struct Drawing {
     }
 };
 
+// A debug start, as the game's --debug gives, with the developer panel's log viewer opened from its
+// first group: what only a developer reaches. False when the panel or the viewer never showed.
+bool TourDeveloperPanel(const std::filesystem::path& data, Size size) {
+    GameSession game({.width = size.width, .height = size.height, .dataFolder = data, .debug = true});
+    game.RunFor(3);
+    const DevAssistantGUI* panel = game.Component<DevAssistantGUI>();
+    if (!panel || !panel->Enabled()) return false;
+    // The panel lays out from the top left; taps count from the bottom left.
+    const auto flip = [&](float x, float y) { return Vec2{x, static_cast<float>(size.height) - y}; };
+    game.Tap(flip(static_cast<float>(panel->w) / 5, static_cast<float>(panel->h) / 2));
+    game.Step();
+    const Rect viewer = panel->getPos(4);
+    game.Tap(flip(viewer.x + viewer.width / 2, viewer.y + viewer.height / 2));
+    game.RunFor(1);
+    return game.Component<Reporter>() != nullptr;
+}
+
 // One line with every registered component type and how many of it the run made, so that a type
 // that no template and no code path of the game reaches shows as 0.
 void PrintCensus() {
@@ -312,6 +331,9 @@ int Run(int argc, char** argv) {
     app.add_option("--data", monkeyData, "the monkey's data folder, kept; a save is made when it has none");
     bool viaMenu = false;
     app.add_flag("--via-menu", viaMenu, "go back to the menu after every level and print its figures");
+    bool developer = false;
+    app.add_flag("--developer", developer,
+                 "start as a debug build and open the developer panel's log viewer");
     std::string checkSave;
     app.add_option("--check-save", checkSave, "open the save of this data folder and check it");
     CensusAtEnd census;
@@ -331,6 +353,14 @@ int Run(int argc, char** argv) {
     if (!ParseSize(sizeText, size)) {
         std::fprintf(stderr, "--size must be WxH\n");
         return 2;
+    }
+    if (developer) {
+        Log::SetTerminalLevel(LogLevel::Warning);
+        TempFolder folder;
+        WriteSave(folder.Path(), kFirstLevelWithoutTutorial, 1, false);
+        if (TourDeveloperPanel(folder.Path(), size)) return 0;
+        std::fprintf(stderr, "the developer panel or its log viewer never showed\n");
+        return 1;
     }
     if (screens.empty() && !ParseLevels(levels, first, last)) {
         std::fprintf(stderr, "--levels must be A-B with 1 <= A <= B\n");
