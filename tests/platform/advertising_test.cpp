@@ -124,6 +124,41 @@ TEST_F(AdvertisingTest, AHideBeforeTheLoadEndsAndAFailedLoadBothLeaveNoBanner) {
     EXPECT_TRUE(manager->bannerAd->bannerView) << "the view stays until the next hide or request";
 }
 
+// A loading screen or the menu takes the banner off the screen; a request made behind them waits for
+// the last of them to go, and one made before the first of them is forgotten.
+TEST_F(AdvertisingTest, BannerlessScreensHoldTheBannerBackUntilTheLastGoes) {
+    Fun::ShowBanner();
+    Loaded();
+    ASSERT_TRUE(ads->Card(AdFormat::Banner));
+    Fun::BannerlessScreen(true);
+    EXPECT_FALSE(ads->Card(AdFormat::Banner));
+    Fun::BannerlessScreen(false);
+    Loaded();
+    EXPECT_FALSE(ads->Card(AdFormat::Banner)) << "the banner from before the screen stays off";
+
+    Fun::BannerlessScreen(true);
+    Fun::BannerlessScreen(true);
+    Fun::ShowBanner();
+    Loaded();
+    EXPECT_FALSE(ads->Card(AdFormat::Banner));
+    Fun::BannerlessScreen(false);
+    Loaded();
+    EXPECT_FALSE(ads->Card(AdFormat::Banner)) << "one screen is still up";
+    SetLevel(4);
+    Fun::BannerlessScreen(false);
+    Loaded();
+    EXPECT_FALSE(ads->Card(AdFormat::Banner)) << "the level rules are applied again when it comes";
+    SetLevel(10);
+    Fun::BannerlessScreen(true);
+    Fun::ShowBanner();
+    Fun::BannerlessScreen(false);
+    Loaded();
+    EXPECT_TRUE(ads->Card(AdFormat::Banner));
+    Fun::BannerlessScreen(false);
+    Fun::BannerlessScreen(true);
+    EXPECT_FALSE(ads->Card(AdFormat::Banner)) << "an unmatched close counts for nothing";
+}
+
 TEST_F(AdvertisingTest, ARewardIsGrantedOnlyForAVideoWatchedToItsEnd) {
     const struct {
         double watched;

@@ -11,8 +11,10 @@
 #include "engine/animation/animation.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "gameplay/bars/item_ice_buff.h"
 #include "gameplay/level/data.h"
+#include "platform/ads/ad_network.h"
 #include "platform/analytics/game_events.h"
 #include "ui/dialogs/panel_pause.h"
 #include "ui/shop/panel_purchase_items.h"
@@ -131,6 +133,16 @@ void ItemBottomBar::DestroyInstance() {
 void ItemBottomBar::SetInit() {
     m_hasGuide = false;
     Commonfun::SetActive(false, m_CDMask);
+}
+
+void ItemBottomBar::KeepClearOfBanner(bool bannerCanShow) {
+    // A little air between the banner and the tray, in canvas units.
+    constexpr float kGap = 12;
+    auto* rect = Object().GetComponent<RectLayout>();
+    const Canvas* canvas = Object().GetComponentInParent<Canvas>();
+    if (!rect) return;
+    const float pixelsPerUnit = canvas && canvas->Scale() > 0 ? canvas->Scale() : 1;
+    rect->anchoredPosition.y = bannerCanShow ? kBannerHeight / pixelsPerUnit + kGap : 0;
 }
 
 void ItemBottomBar::RegistEvent() {

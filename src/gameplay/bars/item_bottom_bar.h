@@ -40,6 +40,9 @@ public:
     static ItemBottomBar* Create();
     static void DestroyInstance();
     void SetInit();
+    // Stands the bar above the banner's strip on a level where a banner can show, and on the bottom
+    // edge on one where none can.
+    void KeepClearOfBanner(bool bannerCanShow);
 
     void Btn_UpsetClick();
     void Btn_Help();

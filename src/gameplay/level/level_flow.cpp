@@ -77,6 +77,7 @@ void Data::StartGame() {
         },
         &Object(), kSpecialPiecesDelay);
     DispathMethod::dispathEvent("EventSetUpCd");
+    if (ItemBottomBar* bar = ItemBottomBar::i.Get()) bar->KeepClearOfBanner(Fun::BannerAllowed());
     Fun::ShowBanner();
 }
 

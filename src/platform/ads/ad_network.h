@@ -9,6 +9,11 @@ namespace velmora {
 
 enum class AdFormat { Rewarded, Interstitial, Banner };
 
+// The standard banner, in screen points: it lies centred on the bottom edge of the screen, so the game
+// keeps a strip that high free of its controls wherever a banner can show.
+constexpr float kBannerWidth = 320;
+constexpr float kBannerHeight = 50;
+
 // What an ad reports. Any handler may be empty. Banners and interstitials never earn a reward.
 struct AdEvents {
     std::function<void()> loaded;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "content/settings/settings_assets.h"
 #include "core/log/my_debug.h"
@@ -80,6 +81,7 @@ void RewardVideo::ShowVedio(RewardCallback callback, adReason reason) {
 }
 
 void RewardVideo::OnOpening() {
+    *Fun::fullScreenAd = true;
     if (Game().SetIsPlayVedio) Game().SetIsPlayVedio(true);
     LogEventGold::Ads_Suc(m_place);
 }
@@ -90,6 +92,7 @@ void RewardVideo::OnFailedToShow() {
 }
 
 void RewardVideo::OnClosed() {
+    *Fun::fullScreenAd = false;
     if (Game().SetIsPlayVedio) Game().SetIsPlayVedio(false);
     if (m_isReward) {
         GameRead::SetInt(LocalKeys::AdsNum, GameRead::GetInt(LocalKeys::AdsNum, 0) + 1);
@@ -108,8 +111,10 @@ void RewardVideo::OnClosed() {
 
 void InsAd::LoadNew() {
     AdEvents events;
-    events.opening =
-        OnManager(&AdmobManager::insAd, [](InsAd& ad) { LogEvent::I().Ads_Interstitial(ad._insType); });
+    events.opening = OnManager(&AdmobManager::insAd, [](InsAd& ad) {
+        *Fun::fullScreenAd = true;
+        LogEvent::I().Ads_Interstitial(ad._insType);
+    });
     events.closed = OnManager(&AdmobManager::insAd, [](InsAd& ad) { ad.OnClosed(); });
     interstitial =
         Make(AdFormat::Interstitial, *Constants::intersititialFullScreenVideoPosId, std::move(events));
@@ -128,6 +133,7 @@ void InsAd::ShowInterstitialAd(InterstitialType type) {
 }
 
 void InsAd::OnClosed() {
+    *Fun::fullScreenAd = false;
     OpenPause();
     if (interstitial) interstitial->Destroy();
     LoadNew();
@@ -251,15 +257,39 @@ void Fun::ShowInterstitial(InterstitialType type) {
     Global::ShowNextInterstitial(type, nullptr);
 }
 
-void Fun::ShowBanner() {
+bool Fun::BannerAllowed() {
     const int level = GameRead::GetInt(LocalKeys::LevelIndex, 1);
-    if (level < 5) {
+    if (level < 5) return false;
+    const std::vector<int> unlocks = Game().m_openPropLv ? Game().m_openPropLv() : std::vector<int>{};
+    return std::find(unlocks.begin(), unlocks.end(), level) == unlocks.end();
+}
+
+void Fun::ShowBanner() {
+    if (GameRead::GetInt(LocalKeys::LevelIndex, 1) < 5) {
         MyDebug::LogOrange("无法显示Banner原因  关卡小于5");
         return;
     }
-    const std::vector<int> unlocks = Game().m_openPropLv ? Game().m_openPropLv() : std::vector<int>{};
-    if (std::find(unlocks.begin(), unlocks.end(), level) != unlocks.end()) return;
+    if (!BannerAllowed()) return;
+    if (*bannerlessScreens > 0) {
+        *bannerAfterScreens = true;
+        return;
+    }
     AdmobManager::Instance->ShowBanner();
+}
+
+void Fun::BannerlessScreen(bool opened) {
+    if (opened) {
+        ++*bannerlessScreens;
+        *bannerAfterScreens = false;
+        if (AdmobManager* manager = AdmobManager::Instance.Get()) manager->HideBanner();
+        return;
+    }
+    if (*bannerlessScreens == 0) return;
+    if (--*bannerlessScreens == 0 && std::exchange(*bannerAfterScreens, false)) ShowBanner();
+}
+
+bool Fun::FullScreenAdShows() {
+    return *fullScreenAd;
 }
 
 AdManager& AdManager::I() {

@@ -109,6 +109,9 @@ void ShowInterstitial(Delegate<void(std::string)> callback, InterstitialType pla
 // The pacing of interstitials and the banner. The game's economy operations join this class.
 class Fun : public MyBehaviour {
 public:
+    static inline RunStatic<int> bannerlessScreens{0};
+    static inline RunStatic<bool> bannerAfterScreens{false};  // a banner was asked for behind them
+    static inline RunStatic<bool> fullScreenAd{false};
     // The game-clock moment before which no paced interstitial shows; 45 s after every close of an
     // interstitial or rewarded video. Never stored.
     static inline RunStatic<int64_t> InterstitialTime{0};
@@ -117,6 +120,14 @@ public:
     static void ShowInterstitial(InterstitialType type);
     // Level 5 on, but not on a prop-unlock level.
     static void ShowBanner();
+    // Whether the banner's level rules let it show on the player's current level.
+    static bool BannerAllowed();
+    // Loading screens and the main menu take no banner: while one is up, the banner is off the screen
+    // and a request for it waits; the last one to go lets a request made meanwhile through (the rules
+    // are applied again then). Each screen calls this once when it opens and once when it goes.
+    static void BannerlessScreen(bool opened);
+    // Whether a full-screen ad covers the game, from its opening to its close.
+    static bool FullScreenAdShows();
     static void LoopBarRemoveItem() {}
 
     // Grants a shop offer: a toast, "ShopPaySucc", its purchase count, its shop entry `cell` removed

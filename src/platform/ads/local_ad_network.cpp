@@ -176,8 +176,9 @@ private:
     }
 
     void BuildBanner(SceneObject& root) {
-        // The standard banner, 320 by 50, centred on the bottom edge; it takes no touch.
-        SceneObject& strip = Element(root, "Banner", {{0.5f, 0}, {0.5f, 0}, {320, 50}, {0, 0}, {0.5f, 0}});
+        // The standard banner, centred on the bottom edge; it takes no touch.
+        SceneObject& strip =
+            Element(root, "Banner", {{0.5f, 0}, {0.5f, 0}, {kBannerWidth, kBannerHeight}, {0, 0}, {0.5f, 0}});
         Fill(strip, kPaper, false);
         Fill(Element(strip, "Tag", {{0, 0}, {0, 1}, {44, 0}, {22, 0}}), kTag, false);
         Text(strip, "TagText", {{0, 0}, {0, 1}, {44, 0}, {22, 0}}, "AD", 16, kWhite).bold = true;

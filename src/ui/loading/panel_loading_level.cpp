@@ -2,11 +2,13 @@
 
 #include "core/layers/layer_control.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_layout.h"
 #include "gameplay/bars/item_bottom_bar.h"
 #include "gameplay/bars/item_top_bar.h"
 #include "gameplay/field/game3d.h"
 #include "gameplay/level/cylinder_code.h"
 #include "gameplay/level/data.h"
+#include "platform/ads/advertising.h"
 #include "ui/pages/panel_main_scroll_view.h"
 
 namespace velmora {
@@ -17,6 +19,20 @@ void PanelLoadingLevel::Describe(TypeBuilder<PanelLoadingLevel>& type) {
 
 PanelLoadingLevel* PanelLoadingLevel::Create() {
     return Instantiate(LayerControl::Loading);
+}
+
+void PanelLoadingLevel::RegistEvent() {
+    SteppedLoading::RegistEvent();
+    Fun::BannerlessScreen(true);
+}
+
+void PanelLoadingLevel::RemoveEvent() {
+    SteppedLoading::RemoveEvent();
+    Fun::BannerlessScreen(false);
+}
+
+void PanelLoadingLevel::OnUpdate() {
+    if (auto* group = Object().GetComponent<CanvasGroup>()) group->alpha = Fun::FullScreenAdShows() ? 0 : 1;
 }
 
 void PanelLoadingLevel::End() {

@@ -19,6 +19,12 @@ public:
     void SetInit(std::vector<Delegate<void()>> steps) { RunSteps(std::move(steps), 3); }
     void End() override;
 
+    // No ad lies over the screen: the banner waits until it is gone, and the screen keeps out of sight
+    // while a full-screen ad opened on the way to it is up.
+    void RegistEvent() override;
+    void RemoveEvent() override;
+    void OnUpdate() override;
+
     // Leaves the running level for the main menu: the level state goes at once, the prop bar, level
     // root and top bar one step after another, and a menu made now is filled at the last step.
     static void EntryHome();

@@ -77,11 +77,14 @@ void PanelMainScrollView::Btn_Close() {
 
 void PanelMainScrollView::RegistEvent() {
     Panel::RegistEvent();
+    // The menu takes no banner, also one that a dialog of the level left behind asks for.
+    Fun::BannerlessScreen(true);
     DispathMethod::registerEvent("PanelMainScrollViewEventIndex", {this, &PanelMainScrollView::OnEventIndex});
 }
 
 void PanelMainScrollView::RemoveEvent() {
     Panel::RemoveEvent();
+    Fun::BannerlessScreen(false);
     DispathMethod::removeEvent("PanelMainScrollViewEventIndex", {this, &PanelMainScrollView::OnEventIndex});
 }
 
