@@ -56,6 +56,8 @@ int RunGame(const Options& options) {
                   << "\n";
         return 1;
     }
+    // The terminal is the player's or the operator's: the developer's lines only when asked for.
+    Log::SetTerminalLevel(options.debug ? LogLevel::Info : LogLevel::Warning);
     try {
         Window window;
         WindowOptions windowOptions;

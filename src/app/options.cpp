@@ -45,7 +45,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                    "Logical screen size, WxH (default: a portrait size that fits the display)");
     app.add_option("--time-server", options.timeServer, "Base address of the game-time server");
     app.add_option("--content-server", options.contentServer, "Base address of the content server");
-    app.add_flag("--debug", options.debug, "Show the developer panel");
+    app.add_flag("--debug", options.debug, "Show the developer panel and print the developer's log lines");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {

@@ -3,9 +3,11 @@
 // close button, replay and home, and the settings form of the main menu.
 
 #include <functional>
+#include <string>
 
 #include "content/save/local_data.h"
 #include "engine/scene/time.h"
+#include "engine/ui/graphics.h"
 #include "gameplay/bars/item_bottom_bar.h"
 #include "gameplay/bars/item_time_second.h"
 #include "gameplay/bars/item_top_bar.h"
@@ -33,6 +35,8 @@ protected:
         Game().RunFor(1.5);
     }
     static int SecondsLeft() { return ItemTopBar::i->_timeSecond->LeftTime(); }
+    // The pause dialog's title, which tells its two forms apart.
+    std::string Title() const { return Element(kPause, "Title").GetComponentInChildren<Label>()->text; }
     // The level's time runs out and the fail dialog opens.
     void RunOut() {
         if (!WaitFor([this] { return Open(kFail) != nullptr; }, SecondsLeft() + 5.0))
@@ -103,6 +107,7 @@ TEST_F(FailAndPauseRoadTest, PauseHoldsTheLevelFlipsItsSwitchesAndItsCloseResume
     Press("ItemTopBar(Clone)", "Btn_Pause");
     ASSERT_NE(Open(kPause), nullptr);
     EXPECT_TRUE(Shows(kPause, "Modes"));
+    EXPECT_EQ(Title(), "Paused");
     const int left = SecondsLeft();
     const float cooled = bar.m_CDMaskUpSet->fillAmount;
     Game().RunFor(6);
@@ -155,6 +160,7 @@ TEST_F(FailAndPauseRoadTest, PauseHoldsTheLevelFlipsItsSwitchesAndItsCloseResume
     Press("ItemHomeTopBar(Clone)", "Btn_Settings");
     ASSERT_NE(Open(kPause), nullptr);
     EXPECT_FALSE(Shows(kPause, "Modes"));
+    EXPECT_EQ(Title(), "Settings");
     EXPECT_TRUE(State().IsPausePanelOn);
     const bool sound = LocalData::IsSound();
     Game().Tap(*Open(std::string(kPause) + "/Board/Sound/Switch"));

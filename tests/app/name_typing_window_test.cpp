@@ -60,7 +60,7 @@ TEST(NameTypingWindowTest, TheNameTypedOnTheKeyboardIsSavedAsTyped) {
     // "Tom": Backspace takes the "m", the two arrows step back over "!ж", Delete takes the "!".
     const std::string keymap = (data / "keymap.xkb").string();
     const std::string script =
-        "set -e; id=$(xdotool search --sync --name '^Velmora' | head -n1); sleep 3;"
+        "set -e; id=$(xdotool search --sync --name '^Velmora' | head -n1); sleep 6;"
         "xkbcomp -xkb $DISPLAY " +
         keymap +
         " 2>/dev/null;"
@@ -70,11 +70,15 @@ TEST(NameTypingWindowTest, TheNameTypedOnTheKeyboardIsSavedAsTyped) {
         "xkbcomp " +
         keymap +
         " $DISPLAY 2>/dev/null;"
-        "xdotool mousemove --window $id 430 880 click 1; sleep 1.5;"
-        "xdotool mousemove --window $id 250 795 click 1; sleep 0.5;"
+        // A second tap on the tab, and on the field, changes nothing once the first has taken: they
+        // are there for a slow machine, on which the menu may still be settling.
+        "xdotool mousemove --window $id 430 880 click 1; sleep 2;"
+        "xdotool mousemove --window $id 430 880 click 1; sleep 2;"
+        "xdotool mousemove --window $id 250 795 click 1; sleep 1;"
+        "xdotool mousemove --window $id 250 795 click 1; sleep 1;"
         "xdotool key --delay 80 BackSpace; xdotool type --delay 80 'Q-7!';"
         "xdotool key --delay 80 Cyrillic_zhe Left Left; xdotool type --delay 80 '_';"
-        "xdotool key --delay 80 Delete Return; sleep 1";
+        "xdotool key --delay 80 Delete Return; sleep 2";
     const pid_t driver = Start("sh", {"-c", script});
     const int driven = WaitFor(driver);
     kill(game, SIGTERM);

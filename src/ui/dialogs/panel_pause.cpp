@@ -27,6 +27,7 @@ void PanelPause::Describe(TypeBuilder<PanelPause>& type) {
         .Field("m_vibrates", &PanelPause::m_vibrates)
         .Field("m_model2", &PanelPause::m_model2)
         .Field("m_Setting", &PanelPause::m_Setting)
+        .Field("m_title", &PanelPause::m_title)
         .Handler("Btn_Sound", &PanelPause::Btn_Sound)
         .Handler("Btn_BGM", &PanelPause::Btn_BGM)
         .Handler("Btn_Vibrate", &PanelPause::Btn_Vibrate)
@@ -60,6 +61,7 @@ bool PanelPause::InLevel() const {
 void PanelPause::SetInit() {
     InitShow();
     if (m_model2) m_model2->SetActive(true);
+    if (m_title) m_title->text = "Paused";
     LogEventGold::Game_Pause();
     if (m_Setting) m_Setting->SetSize({906, 906});
     dialogs::PlaceLocal(Object(), {0, 0, 0});
@@ -68,6 +70,7 @@ void PanelPause::SetInit() {
 void PanelPause::SetInit2() {
     InitShow();
     if (m_model2) m_model2->SetActive(false);
+    if (m_title) m_title->text = "Settings";
     if (m_Setting) m_Setting->SetSize({906, 480});
     dialogs::PlaceLocal(Object(), {0, -100, 0});
 }

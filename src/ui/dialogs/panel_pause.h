@@ -17,6 +17,7 @@ public:
     std::vector<Ref<SceneObject>> m_vibrates;
     Ref<SceneObject> m_model2;  // Home, Replay, Resume
     Ref<RectLayout> m_Setting;
+    Ref<Label> m_title;  // "Paused" in a level, "Settings" on the main menu
 
     static void Describe(TypeBuilder<PanelPause>& type);
 

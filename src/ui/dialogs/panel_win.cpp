@@ -104,6 +104,7 @@ void PanelWin::Describe(TypeBuilder<PanelWin>& type) {
         .Field("m_light", &PanelWin::m_light)
         .Field("button", &PanelWin::button)
         .Field("StarUI", &PanelWin::StarUI)
+        .Field("m_doubleLook", &PanelWin::m_doubleLook)
         .Field("ObjSkin", &PanelWin::ObjSkin)
         .Field("ImgSkin", &PanelWin::ImgSkin)
         .Field("TxtSkin", &PanelWin::TxtSkin)
@@ -244,6 +245,7 @@ void PanelWin::AdCallBack(AdResult result) {
     Toask::Show(7);
     if (ItemPoint) ItemPoint->StopMove();
     _hasClickDouble = true;
+    if (CanvasGroup* look = m_doubleLook.Get()) look->alpha = 0.45f;
     Data& data = *Data::i();
     const int old = data.star;
     const int times = ItemPoint ? ItemPoint->m_beishu : 1;

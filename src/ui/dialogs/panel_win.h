@@ -52,6 +52,7 @@ public:
     Ref<SceneObject> m_light;
     Ref<SceneObject> button;
     Ref<SceneObject> StarUI;
+    Ref<CanvasGroup> m_doubleLook;  // the multiply button, faded once its one use is spent
     Ref<SceneObject> ObjSkin;
     Ref<Image> ImgSkin;
     Ref<Label> TxtSkin;
