@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/save/local_data_store.h"
 #include "content/tables/Combo.h"
 #include "content/update/hot_update_resource.h"
+#include "engine/host/service_modules.h"
 #include "tests/content/update/update_fixture.h"
 #include "tests/support/log_capture.h"
 
@@ -290,6 +293,84 @@ TEST_F(HotUpdateTest, ThePercentageHoldsAboveTwentyOneMegabytes) {
         screen.FinishSize = c.finished;
         EXPECT_EQ(screen.FinishPercentDes(), c.percent) << c.size;
     }
+}
+
+// What a hostile or broken server sends: each is refused or bounded, and the game starts.
+TEST_F(HotUpdateTest, ABuildTimeThatIsAPageIsNone) {
+    server.Put("_BuildingTime.txt", "<html><body><h1>Welcome</h1></body></html>\n");
+    UpdateRun run(data.Path(), server.Url());
+    ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+    EXPECT_EQ(run.Screen().BuildingTime, "");
+    EXPECT_EQ(server.Requests("AssetBundleVersion.txt"), 0);
+    EXPECT_EQ(StoredBuildingTime(), "");
+    EXPECT_TRUE(ContentServer::IsBuildTime("2026-12-29 10:00:00 UTC"));
+    EXPECT_TRUE(ContentServer::IsBuildTime("build one"));
+    for (const std::string& text :
+         std::vector<std::string>{"", "two\nlines", std::string(65, '7'), "<b>1</b>"})
+        EXPECT_FALSE(ContentServer::IsBuildTime(text)) << text;
+    log.TakeFailures();
+}
+
+TEST_F(HotUpdateTest, ADownloadPastItsListedSizeIsStoppedAndNotKept) {
+    const std::string curve = ReadFile(BuiltContent() / "bundles" / "Curve.zip");
+    server.Put("Curve.zip", curve + std::string(8 << 20, 'x'));
+    UpdateRun run(data.Path(), server.Url());
+    ASSERT_TRUE(run.RunUntil([&] { return run.Screen().m_Lists.size() == 3; }));
+    run.RunFrames(3);
+    run.PressUpdateButton();
+    ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+    EXPECT_EQ(run.Screen().m_Lists.at("Curve.zip").ab, nullptr);
+    EXPECT_EQ(log.Count("more than " + std::to_string(bundles.Size("Curve")) + " bytes"), 1);
+    EXPECT_EQ(StoredBuildingTime(), "") << "a bundle is missing";
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path() / "bundles"))
+        EXPECT_LT(std::filesystem::file_size(entry.path()), 4u << 20) << entry.path();
+    log.TakeFailures();
+}
+
+TEST_F(HotUpdateTest, AHugeListAsksForABoundedFewAtATime) {
+    std::string list = "build one\n";
+    for (int i = 0; i < 20000; ++i)
+        list += "{{id = B" + std::to_string(i) + ".zip},{md5 = x},{size = 10},{version = 1}}\n";
+    server.Put("AssetBundleVersion.txt", list);
+    UpdateRun run(data.Path(), server.Url());
+    HotUpdate& screen = run.Screen();
+    ASSERT_TRUE(run.RunUntil([&] { return !screen.m_Lists.empty(); }));
+    EXPECT_EQ(screen.m_Lists.size(), HotUpdate::kMostBundles);
+    run.RunFrames(3);
+    run.PressUpdateButton();
+    HttpClient& http = run.Get().Module<HttpModule>()->Client();
+    int most = 0;
+    ASSERT_TRUE(run.RunUntil([&] {
+        most = std::max(most, http.Pending());
+        return run.InGame();
+    }));
+    EXPECT_LE(most, 2 * ContentServer::kDownloadsInFlight) << "a request and a check for each in flight";
+    EXPECT_EQ(server.BundleRequests(), static_cast<int>(HotUpdate::kMostBundles));
+    log.TakeFailures();
+}
+
+// A bundle whose texts parse but do not load (a key the loader does not know) passes the check;
+// each such asset gives way to the built-in one with one log line.
+TEST_F(HotUpdateTest, AnAssetThatDoesNotLoadFromABundleGivesWayToTheBuiltInOne) {
+    bundles.Add("SpriteUI", [](FileSet& files) {
+        PaintPanelFrame(files, 230, 20, 20);
+        files.at("Sprite/UI/panel_frame.yaml") += "tint: red\n";
+    });
+    bundles.Add("PrefabsCommon",
+                [](FileSet& files) { files.at("AbIndex/PrefabsCommon.asset") += "colour: red\n"; });
+    bundles.Publish(server, "build one");
+    UpdateRun run(data.Path(), server.Url());
+    ASSERT_TRUE(run.RunUntil([&] { return run.Screen().m_Lists.size() == 4; }));
+    run.RunFrames(3);
+    run.PressUpdateButton();
+    ASSERT_TRUE(run.RunUntil([&] { return run.InGame(); }));
+    EXPECT_EQ(StoredBuildingTime(), "build one") << "both bundles were kept";
+    EXPECT_EQ(log.Count("PrefabsCommon.asset"), 1);
+    EXPECT_NE(LoadManager::i()->m_abIndex["PrefabsCommon"], nullptr);
+    EXPECT_NE(LoadManager::LoadTemplate("ProgressBar"), nullptr);
+    EXPECT_NE(PanelFrameColour(), kRed) << "the built-in sprite stands in";
+    EXPECT_EQ(log.Count("the built-in panel_frame is used"), 1);
+    EXPECT_FLOAT_EQ(ComboDuration(), 7.25f) << "the rest of the bundles are in use";
 }
 
 }  // namespace

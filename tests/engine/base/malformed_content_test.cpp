@@ -6,7 +6,9 @@
 #include "engine/base/archive.h"
 #include "engine/base/bitmap.h"
 #include "engine/base/data_node.h"
+#include "engine/base/file_io.h"
 #include "engine/base/mesh_data.h"
+#include "tests/support/temp_folder.h"
 
 namespace velmora {
 namespace {
@@ -28,6 +30,9 @@ TEST(MalformedContentTest, EveryReaderNamesTheFileAndNeverCrashes) {
     const std::string png = EncodePng(pixel);
     const std::string mesh = EncodeMesh(Triangle());
     const std::string zip = Archive::Pack({{"a.txt", "hello"}});
+    const std::string bomb = Archive::Pack({{"a.bin", std::string(1 << 20, '0')},
+                                            {"b.bin", std::string(1 << 20, '0')},
+                                            {"c.bin", std::string(1 << 20, '0')}});
     struct Case {
         const char* what;
         std::function<void()> read;
@@ -41,6 +46,9 @@ TEST(MalformedContentTest, EveryReaderNamesTheFileAndNeverCrashes) {
         {"cut mesh", [&] { DecodeMesh(Truncated(mesh), "cut.mesh"); }, "cut.mesh"},
         {"garbage bundle", [] { Archive("PK but not really", "group.zip").Verify(); }, "group.zip"},
         {"cut bundle", [&] { Archive(Truncated(zip), "cut.zip").Verify(); }, "cut.zip"},
+        {"bundle that expands too far", [&] { Archive(bomb, "bomb.zip").Verify(2 << 20); },
+         "expands to more than"},
+        {"bundle file that is none", [] { Archive(std::filesystem::path("/nonexistent/x.zip")); }, "x.zip"},
         {"bad yaml", [] { DataNode::Parse("a: [1, 2\nb: 3", "panel.yaml"); }, "panel.yaml:"},
         {"wrong kind", [] { DataNode::Parse("a: [1, 2]", "kind.yaml").At("a").AsInt(); }, "kind.yaml:1"},
         {"missing key", [] { DataNode::Parse("a: 1", "key.yaml").At("b"); }, "key.yaml:1"},
@@ -69,6 +77,12 @@ TEST(MalformedContentTest, GoodContentReadsBack) {
     const Archive archive(Archive::Pack({{"b.txt", "2"}, {"a.txt", "1"}}), "pair.zip");
     EXPECT_EQ(archive.Read("b.txt"), "2");
     EXPECT_FALSE(archive.Contains("c.txt"));
+    TempFolder folder;
+    ReplaceFile(folder / "pair.zip", Archive::Pack({{"b.txt", "2"}, {"a.txt", "1"}}));
+    const Archive fromFile(folder / "pair.zip");
+    fromFile.Verify();
+    EXPECT_EQ(fromFile.Names(), archive.Names());
+    EXPECT_EQ(fromFile.Read("a.txt"), "1") << "read from its file, not held whole";
     EXPECT_EQ(Archive::Pack({{"a.txt", "1"}}), Archive::Pack({{"a.txt", "1"}}))
         << "the same files give the same bytes";
     const DataNode node = DataNode::Parse("count: 010\nnothing: null\nscale: 2", "n.yaml");

@@ -152,5 +152,37 @@ TEST_F(BundleCacheTest, ADestroyedCacheNeverCallsBack) {
     EXPECT_EQ(http_.Pending(), 0);
 }
 
+// The check runs on another thread, before a download becomes current and again on a kept file.
+TEST_F(BundleCacheTest, AFileThatFailsItsCheckIsNeverCurrent) {
+    BundleCache cache(folder_.Path(), http_);
+    ASSERT_TRUE(Fetch(cache, "/v1", "group.zip", "1").ok);
+    const auto refuse = [](const std::filesystem::path&) { return std::string("its md5 is wrong"); };
+    const auto fetch = [&](const std::string& path, const std::string& version) {
+        std::optional<Answer> answer;
+        cache.Fetch(
+            server_.Url(path), "group.zip", version,
+            [&](bool ok, const std::string& text) {
+                answer = Answer{ok, text};
+            },
+            {}, refuse);
+        for (int round = 0; round < 20000 && !answer; ++round) {
+            http_.Poll();
+            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return answer.value_or(Answer{});
+    };
+    const Answer second = fetch("/v2", "2");
+    EXPECT_FALSE(second.ok);
+    EXPECT_THAT(second.text, HasSubstr("its md5 is wrong"));
+    EXPECT_EQ(cache.CachedVersion("group.zip"), "1");
+    EXPECT_EQ(Contents(cache.CachedPath("group.zip")), "one");
+
+    const Answer kept = fetch("/v1", "1");
+    EXPECT_FALSE(kept.ok) << "a kept file that fails is dropped";
+    EXPECT_EQ(cache.CachedVersion("group.zip"), "");
+    EXPECT_TRUE(cache.CachedPath("group.zip").empty());
+    EXPECT_EQ(BundleCache(folder_.Path(), http_).CachedVersion("group.zip"), "") << "and stays dropped";
+}
+
 }  // namespace
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -272,6 +273,40 @@ TEST_F(HttpClientTest, RequestHeadersAreSentAndABrokenOneIsRefused) {
     const HttpResult broken = GetNow(server_.Url("/type"), options);
     EXPECT_FALSE(broken.ok);
     EXPECT_NE(broken.error.find("header"), std::string::npos);
+}
+
+TEST_F(HttpClientTest, ABodyPastItsLimitIsStoppedAndNeverKept) {
+    std::atomic<int64_t> sent = 0;
+    server_.Route("/endless", [&sent](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [&sent](size_t, httplib::DataSink& sink) {
+                                                  const std::string piece(64 << 10, 'e');
+                                                  // Bounded, so that a client that never stops cannot keep
+                                                  // the test's server busy.
+                                                  if (sent > (int64_t{64} << 20)) return false;
+                                                  sent += static_cast<int64_t>(piece.size());
+                                                  return sink.write(piece.data(), piece.size());
+                                              });
+    });
+    const HttpResult got = GetNow(server_.Url("/endless"), {.maxBytes = 100000});
+    EXPECT_FALSE(got.ok);
+    EXPECT_THAT(got.error, HasSubstr("more than 100000 bytes"));
+    EXPECT_EQ(got.body, "");
+
+    const auto destination = folder_ / "bundle.zip";
+    ReplaceFile(destination, "old");
+    std::optional<HttpResult> result;
+    client_.Download(server_.Url("/endless"), destination, {.maxBytes = 100000},
+                     [&](const HttpResult& answer) { result = answer; });
+    PollUntil([&] { return result.has_value(); });
+    EXPECT_FALSE(result->ok);
+    EXPECT_THAT(result->error, HasSubstr("more than 100000 bytes"));
+    EXPECT_EQ(ReadFile(destination), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_TRUE(GetNow(server_.Url("/file"), {.maxBytes = 100000}).ok)
+        << "a body of the limit itself is whole";
 }
 
 }  // namespace
