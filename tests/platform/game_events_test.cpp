@@ -101,7 +101,18 @@ TEST_F(GameEventsTest, GrantsCountPerLogTypeAndCarryTheShopOpening) {
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[1]["BuyNum"], 2);
     EXPECT_EQ(rewards[0]["OpenType"], "Icon");
-    EXPECT_FLOAT_EQ(rewards[0]["Commodity_num"].get<float>(), 0.99f);
+    // The price the table holds, not its float's binary neighbour, in analytics and attribution.
+    EXPECT_EQ(rewards[0]["Commodity_num"].get<double>(), 0.99);
+    EXPECT_EQ(rewards[1]["Commodity_num"].get<double>(), 1.99);
+    std::vector<std::string> copies;
+    for (const auto& call : JavaCalls("sendEvent")) {
+        if (std::get<std::string>(call.args.at(0)) != "Shoping_Commodity_Reward") continue;
+        const auto& object = std::get<std::shared_ptr<const JavaObject>>(call.args.at(1));
+        ASSERT_NE(object, nullptr);
+        copies.push_back(object->text);
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(copies[0].find("\"Commodity_num\":0.99,"), std::string::npos) << copies[0];
     EXPECT_EQ(Keys(rewards[0]), (Names{"OpenType", "Commodity_ID", "BuyLocation", "Commodity_num", "BuyNum",
                                        "Dill_ID", "Commodity_State", "Level_ID", "IsNew", "CommodityItem"}));
     const Json gift = Events("Gift_Rewrad").at(0);
