@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "app/launch_script.h"
 #include "content/save/local_data.h"
 #include "content/settings/settings_assets.h"
@@ -41,6 +44,27 @@ TEST(StartUpTest, FirstLaunchEntersLevelOneWithoutEnergyAndTheNextLaunchOpensThe
     ASSERT_NE(PanelMainScrollView::i->Get(), nullptr) << "the second launch opens the menu";
     EXPECT_NE(again.Find("PanelHome(Clone)"), nullptr);
     EXPECT_EQ(LocalData::OpenNum(), 2);
+}
+
+// The attribution service tells a first launch once per install; only that launch sets the source.
+TEST(StartUpTest, OnlyTheFirstLaunchTellsTheMediaSource) {
+    LogCapture log;
+    TempFolder data;
+    const auto sourcesTold = [&data] {
+        std::ifstream in(data.Path() / "analytics.jsonl");
+        int told = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find("\"user\"") != std::string::npos && line.find("\"Source\"") != std::string::npos)
+                ++told;
+        }
+        return told;
+    };
+    for (int launch = 1; launch <= 3; ++launch) {
+        GameSession game({.dataFolder = data.Path()});
+        game.RunFor(1);
+        EXPECT_EQ(LocalData::OpenNum(), launch);
+    }
+    EXPECT_EQ(sourcesTold(), 1);
 }
 
 TEST(StartUpTest, ALaterLevelOnTheFirstLaunchOpensTheMenuAndKeepsTheFlag) {

@@ -41,7 +41,18 @@ void DeliverJavaMessage(std::string_view objectName, std::string_view method, co
 }
 
 LocalJavaSide::LocalJavaSide(std::filesystem::path dataFolder, uintmax_t maxBytes)
-    : file_(std::move(dataFolder) / "java_calls.jsonl"), maxBytes_(maxBytes) {}
+    : folder_(std::move(dataFolder)), file_(folder_ / "java_calls.jsonl"), maxBytes_(maxBytes) {}
+
+std::string LocalJavaSide::ConversionData() {
+    const std::filesystem::path mark = folder_ / "attribution_installed";
+    std::error_code error;
+    const bool first = !std::filesystem::exists(mark, error);
+    if (first) {
+        std::filesystem::create_directories(folder_, error);
+        std::ofstream(mark, std::ios::binary) << "1\n";
+    }
+    return std::string(R"({"af_status":"Organic","is_first_launch":")") + (first ? "true" : "false") + "\"}";
+}
 
 bool LocalJavaSide::HasClass(std::string_view className) {
     return std::find(kClasses.begin(), kClasses.end(), className) != kClasses.end();
@@ -92,7 +103,7 @@ std::string LocalJavaSide::Call(std::string_view className, std::string_view met
     if (viaInstance) Record(className, "getInstance", {}, true);
     Record(className, method, args, false);
     if (className == kClasses[1] && method == "initialize") {
-        CallBack("AppsflyerSDK", "OnConversionDataSuccess", conversionData);
+        CallBack("AppsflyerSDK", "OnConversionDataSuccess", ConversionData());
     }
     return "";
 }

@@ -19,7 +19,7 @@ namespace velmora {
 //
 // Answers, a frame later on the main thread: when "QXUtils" is ready, its "TrackATT" with
 // `consentStatus`; after the attribution class's "initialize", "OnConversionDataSuccess" of
-// "AppsflyerSDK" with `conversionData`. The framework class has the static fields in `fields`.
+// "AppsflyerSDK" with `ConversionData()`. The framework class has the static fields in `fields`.
 class LocalJavaSide final : public JavaBridge {
 public:
     struct CallRecord {
@@ -34,7 +34,10 @@ public:
     explicit LocalJavaSide(std::filesystem::path dataFolder, uintmax_t maxBytes = kDefaultMaxBytes);
 
     std::string consentStatus = "authorized";
-    std::string conversionData = R"({"af_status":"Organic","is_first_launch":"true"})";
+    // The organic install's data, as the attribution service answers it; a phone says whether this is
+    // the first launch, here told by the file "attribution_installed" in the data folder, which the
+    // first answer leaves behind.
+    std::string ConversionData();
     std::vector<std::pair<std::string, std::string>> fields;
 
     bool HasClass(std::string_view className) override;
@@ -60,6 +63,7 @@ private:
     struct Message {
         std::string object, method, text;
     };
+    std::filesystem::path folder_;
     std::filesystem::path file_;
     uintmax_t maxBytes_;
     std::deque<CallRecord> calls_;
