@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/launch_script.h"
+#include "content/catalogue/load_manager.h"
 #include "content/save/local_data.h"
 #include "content/settings/settings_assets.h"
 #include "engine/host/preferences.h"
@@ -13,6 +14,7 @@
 #include "gameplay/level/data.h"
 #include "platform/analytics/local_analytics.h"
 #include "platform/analytics/log_event.h"
+#include "platform/native/publisher_sdk.h"
 #include "platform/platform_module.h"
 #include "tests/app/game_session.h"
 #include "tests/support/log_capture.h"
@@ -65,6 +67,25 @@ TEST(StartUpTest, OnlyTheFirstLaunchTellsTheMediaSource) {
         EXPECT_EQ(LocalData::OpenNum(), launch);
     }
     EXPECT_EQ(sourcesTold(), 1);
+}
+
+// The two accounts come with the content, empty until a port to real services fills them: the
+// attribution one from the built-in resources, the social one through the catalogue.
+TEST(StartUpTest, TheAccountSettingsAreAssetsWithEmptyKeys) {
+    LogCapture log;
+    GameSession game;
+    game.RunFor(1);
+    const AppsflyerSetting* attribution = AppsflyerSetting::i();
+    ASSERT_NE(attribution, nullptr);
+    EXPECT_EQ(attribution->AppKey, "");
+    EXPECT_EQ(attribution->AppleID, "");
+    const FacebookSetting* social = FacebookSetting::i();
+    ASSERT_NE(social, nullptr);
+    EXPECT_EQ(social->AppID, "");
+    EXPECT_TRUE(LoadManager::i()->datas.contains("FacebookSetting")) << "through the catalogue";
+    EXPECT_FALSE(LoadManager::i()->datas.contains("AppsflyerSetting")) << "not through the catalogue";
+    EXPECT_EQ(log.Count("失败"), 0);
+    EXPECT_EQ(log.Count("missing from the built-in resources"), 0);
 }
 
 TEST(StartUpTest, ALaterLevelOnTheFirstLaunchOpensTheMenuAndKeepsTheFlag) {

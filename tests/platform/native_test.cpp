@@ -79,7 +79,9 @@ TEST_F(NativeTest, TheConsentRoadRunsOnTheMainThreadAFrameLater) {
 }
 
 TEST_F(NativeTest, AttributionStartsWithTheDeviceAndAccountAndHearsTheConversion) {
-    PlatformSettings::Current().AppKey = "test-account";
+    *AppsflyerSetting::isReady = true;
+    *AppsflyerSetting::Instance = std::make_shared<AppsflyerSetting>();
+    (*AppsflyerSetting::Instance)->AppKey = "test-account";
     Game().DeviceUniqueIdentifier = [] { return "device-1"; };
     std::vector<std::string> conversions;
     AppsflyerConvertionDelegate holder;

@@ -3,10 +3,12 @@
 #include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
+#include "platform/native/publisher_sdk.h"
 #include "platform/platform_settings.h"
 
 namespace velmora {
@@ -18,9 +20,12 @@ constexpr std::array<std::string_view, 4> kClasses = {
     "com.tarnwell.sdk.facebook.FacebookSDK", "org.json.JSONObject"};
 
 // Account keys travel to Java as arguments; the file never holds them.
+// The accounts are looked at only once loaded: asking for them here would load them out of turn.
 bool IsSecret(const std::string& text) {
-    const PlatformSettings& settings = PlatformSettings::Current();
-    for (const std::string* secret : {&settings.AppKey, &settings.AppID, &settings.requestKey}) {
+    std::vector<const std::string*> secrets = {&PlatformSettings::Current().requestKey};
+    if (const auto& attribution = *AppsflyerSetting::Instance) secrets.push_back(&attribution->AppKey);
+    if (const auto& social = *FacebookSetting::Instance) secrets.push_back(&social->AppID);
+    for (const std::string* secret : secrets) {
         if (!secret->empty() && text.find(*secret) != std::string::npos) return true;
     }
     return false;

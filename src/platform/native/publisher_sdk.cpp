@@ -134,17 +134,17 @@ std::shared_ptr<const JavaObject> QXUtils::ConvertDictionaryToJsonObject(const A
 
 // --- AppsflyerSDK ---
 
-AppsflyerSetting AppsflyerSetting::Load() {
-    const PlatformSettings& settings = PlatformSettings::Current();
-    return {settings.AppKey, settings.AppleID};
+void AppsflyerSetting::Fields(SettingsFields<AppsflyerSetting>& fields) {
+    fields.Field("AppKey", &AppsflyerSetting::AppKey).Field("AppleID", &AppsflyerSetting::AppleID);
 }
 
 void AppsflyerSDK::Initialize(AppsflyerConvertionDelegate d) {
-    const AppsflyerSetting setting = AppsflyerSetting::Load();
+    // A missing asset has been logged; the service then starts without an account, as with empty keys.
+    const AppsflyerSetting* setting = AppsflyerSetting::i();
     _convertionDelegate = std::move(d);
     MakeReceiver<AppsflyerSDK>("AppsflyerSDK");
     SetCustomerUserId(Game().DeviceUniqueIdentifier ? Game().DeviceUniqueIdentifier() : "");
-    CallAndroidFunc("initialize", {setting.AppKey});
+    CallAndroidFunc("initialize", {setting ? setting->AppKey : std::string()});
 }
 
 std::string AppsflyerSDK::CallAndroidFunc(std::string_view method, const JavaArguments& args) {
@@ -182,8 +182,8 @@ void AppsflyerSDK::OnJavaMessage(std::string_view method, const std::string& tex
 
 // --- FacebookSDK ---
 
-FacebookSetting FacebookSetting::Load() {
-    return {PlatformSettings::Current().AppID};
+void FacebookSetting::Fields(SettingsFields<FacebookSetting>& fields) {
+    fields.Field("AppID", &FacebookSetting::AppID);
 }
 
 void FacebookSDK::Initialize() {

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "common/text/text_parsing.h"
+#include "content/settings/settings_asset.h"
 #include "core/component/my_behaviour.h"
 #include "engine/base/run_static.h"
 #include "engine/scene/delegate.h"
@@ -79,11 +80,17 @@ struct AppsflyerConvertionDelegate {
     velmora::Delegate<void(std::string)> OnAppOpenAttributionFailure;
 };
 
-// The attribution account, from the platform settings.
-struct AppsflyerSetting {
+// The attribution account: a settings asset of the built-in resources, so that it holds before any
+// catalogue. Both keys are empty until the content supplies them.
+class AppsflyerSetting : public SettingsAsset<AppsflyerSetting> {
+public:
+    static constexpr std::string_view kAssetName = "AppsflyerSetting";
+    static constexpr bool kBuiltIn = true;
+
     std::string AppKey;
-    std::string AppleID;
-    static AppsflyerSetting Load();
+    std::string AppleID;  // not used on Android
+
+    static void Fields(SettingsFields<AppsflyerSetting>& fields);
 };
 
 // The install-attribution wrapper: the scene object "AppsflyerSDK" receives the conversion data.
@@ -114,9 +121,15 @@ struct FBFriendsInfo {
     std::string Data;
     std::string Status;
 };
-struct FacebookSetting {
+// The social account, a settings asset of the catalogue; nothing reads it.
+class FacebookSetting : public SettingsAsset<FacebookSetting> {
+public:
+    static constexpr std::string_view kAssetName = "FacebookSetting";
+    static constexpr bool kBuiltIn = false;
+
     std::string AppID;
-    static FacebookSetting Load();
+
+    static void Fields(SettingsFields<FacebookSetting>& fields);
 };
 
 // The social wrapper: the scene object "FacebookSDK" receives the answers. Each kind of request

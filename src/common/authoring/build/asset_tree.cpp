@@ -70,8 +70,10 @@ void Classify(SourceFile& source, AssetTree& tree, size_t index) {
     };
 
     if (top == "Resources") {
-        if (rel != "Resources/ResourceLoadType.yaml" && rel != "Resources/ConfigDev.yaml")
-            Refuse(source, "Resources/ holds only ResourceLoadType.yaml and ConfigDev.yaml");
+        if (rel != "Resources/ResourceLoadType.yaml" && rel != "Resources/ConfigDev.yaml" &&
+            rel != "Resources/AppsflyerSetting.yaml")
+            Refuse(source,
+                   "Resources/ holds only ResourceLoadType.yaml, ConfigDev.yaml and AppsflyerSetting.yaml");
         source.kind = SourceKind::BuiltIn;
         named(".yaml");
         return;

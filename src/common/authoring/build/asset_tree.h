@@ -24,10 +24,10 @@
 //   TextAsset/**/NAME.*                  UTF-8 text, copied
 //   Texture/**/NAME.svg|.png             a picture
 //   Texture/**/NAME.icon.yaml            a picture drawn from a model, as an icon is
-// Two folders are not catalogued: `Resources/` holds the built-in ResourceLoadType.yaml and
-// ConfigDev.yaml, and `Authoring/` holds the save-store sheet LocalData.tsv and members.yaml, which
-// maps a table to the header of its rows' hand-written members. Files whose names begin with "."
-// are ignored; anything else stops the build.
+// Two folders are not catalogued: `Resources/` holds the built-in ResourceLoadType.yaml,
+// ConfigDev.yaml and AppsflyerSetting.yaml, and `Authoring/` holds the save-store sheet LocalData.tsv and
+// members.yaml, which maps a table to the header of its rows' hand-written members. Files whose names begin
+// with "." are ignored; anything else stops the build.
 namespace velmora::authoring {
 
 enum class SourceKind {

@@ -123,6 +123,8 @@ Outputs ContentBuilder::MakeSource(const SourceFile& source) {
             if (source.name == "ConfigDev") {
                 node.AllowOnly({"IsClear", "isLog"});
                 for (const DataNode& value : node.Entries()) value.AsBool();
+            } else if (source.name == "AppsflyerSetting") {
+                node.AllowOnly({"AppKey", "AppleID"});
             } else {
                 node.AllowOnly({"AndroidURL", "IOSURL"});
             }
