@@ -21,6 +21,10 @@ void PlatformModule::Save() {
     analytics_->EndFrame();
 }
 
+void PlatformModule::Closing() {
+    analytics_->EndSession();
+}
+
 namespace {
 PlatformModule* Running() {
     return Engine::Exists() ? Engine::Current().Module<PlatformModule>() : nullptr;

@@ -12,7 +12,8 @@ class AdNetwork;
 
 // The three outside services of the game, owned by the engine for its run. At the start of each
 // frame the Java side and the ad network hand over what has arrived, on the main thread; at the end
-// of each frame the analytics service stores what was recorded.
+// of each frame the analytics service stores what was recorded, and when the run ends it has its last
+// word while the game still stands.
 class PlatformModule final : public EngineModule {
 public:
     PlatformModule(std::unique_ptr<AnalyticsSdk> analytics, std::unique_ptr<JavaBridge> java,
@@ -25,6 +26,7 @@ public:
 
     void BeginFrame() override;
     void Save() override;
+    void Closing() override;
 
 private:
     std::unique_ptr<AnalyticsSdk> analytics_;

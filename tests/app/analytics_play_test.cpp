@@ -54,6 +54,8 @@ int IndexOf(const std::vector<Json>& records, const std::string& name) {
 TEST(AnalyticsPlayTest, AFirstLaunchWinsLevelOneAndEveryStepIsRecordedInOrder) {
     LogCapture log;
     TempFolder data;
+    int gold = 0;
+    int energy = 0;
     {
         GameSession game({.dataFolder = data.Path()});
         FieldHands hands(game);
@@ -69,9 +71,18 @@ TEST(AnalyticsPlayTest, AFirstLaunchWinsLevelOneAndEveryStepIsRecordedInOrder) {
         }
         ASSERT_EQ(FieldHands::Game().gameState, GameState::win);
         game.RunFor(3);
+        gold = FieldHands::Game().Gold();
+        energy = FieldHands::Game().Power();
     }
     const std::vector<Json> records = Records(data.Path());
     ASSERT_FALSE(records.empty());
+    // The session's end carries the live values, as every event does, not those of a game gone.
+    ASSERT_EQ(records.back().value("event", ""), "#app_end");
+    const Json& ended = records.back()["properties"];
+    EXPECT_EQ(ended["level_Max"], 2);
+    EXPECT_EQ(ended["gold"], gold);
+    EXPECT_EQ(ended["energy"], energy);
+    EXPECT_GT(gold + energy, 0);
     // The level's own events come before the services have started, and are kept.
     const int begin = IndexOf(records, "Start_Begin_Game");
     const int start = IndexOf(records, "Level_Start");

@@ -28,6 +28,7 @@ Engine::Engine(EngineSettings settings) : settings_(std::move(settings)) {
 }
 
 Engine::~Engine() {
+    for (const ModuleEntry& entry : modules_) entry.module->Closing();
     // The scene goes first: its destruction hooks may still use the modules.
     world_.reset();
     while (!modules_.empty()) modules_.pop_back();

@@ -24,6 +24,9 @@ public:
     virtual void LateFrame() {}   // after the late hooks
     virtual void Save() {}        // after destruction
     virtual void Draw() {}
+    // Once, when the run ends, while the scene still stands: the last word of a service that
+    // reports on it.
+    virtual void Closing() {}
     // Folded into the engine's state hash: what this module simulates, bit for bit.
     virtual uint64_t StateHash() const { return 0; }
 };

@@ -42,6 +42,8 @@ public:
     virtual void EnableAutoTrack() = 0;
     // Called at the end of every frame on the main thread: what was recorded during it is stored.
     virtual void EndFrame() {}
+    // The game is ending and its state can still be read: the service's app-end event goes now.
+    virtual void EndSession() {}
 };
 
 }  // namespace velmora

@@ -50,8 +50,14 @@ LocalAnalytics::LocalAnalytics(std::filesystem::path dataFolder, uintmax_t maxBy
 }
 
 LocalAnalytics::~LocalAnalytics() {
-    if (autoTrack_) TrackNow("#app_end", {});
+    EndSession();
     Flush();
+}
+
+void LocalAnalytics::EndSession() {
+    if (!autoTrack_ || ended_) return;
+    ended_ = true;
+    TrackNow("#app_end", {});
 }
 
 void LocalAnalytics::AddLine(std::string line) {

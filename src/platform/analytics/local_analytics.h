@@ -20,7 +20,8 @@ namespace velmora {
 //   {"user": "set" | "set_once" | "add", "properties": {...}}
 //
 // Automatic events are "#app_install" (first run in this data folder), "#app_start" when automatic
-// tracking is enabled, and "#app_end" when the service is destroyed. A crash ends the process before
+// tracking is enabled, and "#app_end" when the session ends (`EndSession`, while the game's state
+// still stands; failing that, when the service is destroyed). A crash ends the process before
 // anything can be written, so it is not recorded here.
 class LocalAnalytics final : public AnalyticsSdk {
 public:
@@ -42,6 +43,7 @@ public:
     // Appends the pending lines to the file.
     void Flush();
     void EndFrame() override { Flush(); }
+    void EndSession() override;
     std::filesystem::path FilePath() const { return folder_ / "analytics.jsonl"; }
     // The user properties as the service holds them now.
     const AnalyticsProperties& UserProperties() const { return user_; }
@@ -58,6 +60,7 @@ private:
     std::function<AnalyticsProperties()> dynamic_;
     std::map<std::string, double, std::less<>> timers_;  // unscaled start, by event name
     bool autoTrack_ = false;
+    bool ended_ = false;
     bool writeFailed_ = false;
 };
 
