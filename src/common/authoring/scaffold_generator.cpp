@@ -17,7 +17,7 @@ constexpr const char* kLocalDataHeader = "content/save/local_data_store.h";
 constexpr const char* kLoadManagerHeader = "content/catalogue/load_manager.h";
 constexpr const char* kAddressablesHeader = "content/index/addressables.h";
 constexpr const char* kResourceIdHeader = "content/catalogue/resource_id.h";
-constexpr const char* kInstancePrefabHeader = "common/scene/scene_helpers.h";
+constexpr const char* kInstancePrefabHeader = "common/scene/templates.h";
 constexpr const char* kPlayAudioHeader = "common/widgets/widget_setters.h";
 constexpr const char* kDispatcherHeader = "core/events/message_dispatcher.h";
 
@@ -329,16 +329,16 @@ std::string Include(const char* header) {
 }  // namespace
 
 Lines WriteDemoCSScriptMain(const std::string& name) {
-    return PanelSource(
-        name, {Include(kResourceIdHeader), Include(kInstancePrefabHeader)},
-        {
-            "Ref<" + name + "> " + name + "::Create(Transform* parent) {",
-            "    i = Commonfun::InstancePrefab<" + name + ">(ResourceId::" + name + ", parent);",
-            "    return i;",
-            "}",
-            "",
-            "void " + name + "::SetInit() {}",
-        });
+    return PanelSource(name, {Include(kResourceIdHeader), Include(kInstancePrefabHeader)},
+                       {
+                           "Ref<" + name + "> " + name + "::Create(Transform* parent) {",
+                           "    i = Commonfun::InstancePrefab<" + name + ">(ResourceId::" + name +
+                               ", parent ? &parent->Object() : nullptr);",
+                           "    return i;",
+                           "}",
+                           "",
+                           "void " + name + "::SetInit() {}",
+                       });
 }
 
 Lines WriteDemoCSScriptEvent(const std::string& name) {

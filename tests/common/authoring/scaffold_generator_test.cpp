@@ -128,7 +128,8 @@ TEST(PanelGeneratorTest, PartsShareOneListenerGroupName) {
     EXPECT_TRUE(Has(onlyButton, "    void Btn_Close();  // 关闭"));
     EXPECT_EQ(Commonfun::CSPathOne("PanelWin").front(), "#include \"panel_win.h\"");
     EXPECT_TRUE(Has(Commonfun::WriteDemoCSScriptMain("PanelWin"),
-                    "    i = Commonfun::InstancePrefab<PanelWin>(ResourceId::PanelWin, parent);"));
+                    "    i = Commonfun::InstancePrefab<PanelWin>(ResourceId::PanelWin, parent ? "
+                    "&parent->Object() : nullptr);"));
     EXPECT_TRUE(Has(Commonfun::WriteDemoCSScriptBtn("PanelWin"), "    Commonfun::PlayAudio(1);"));
     EXPECT_THROW(Commonfun::WritePanelHeader("Panel Win", {}), std::invalid_argument);
     EXPECT_EQ(authoring::SnakeCase("PanelLoadingLevel"), "panel_loading_level");

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace velmora::Commonfun {
-
-void PlayAudio(int id);
-
-}  // namespace velmora::Commonfun

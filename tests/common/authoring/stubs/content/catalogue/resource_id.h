@@ -1,7 +1,0 @@
-#pragma once
-
-namespace velmora::ResourceId {
-
-inline constexpr const char* PanelDemo = "PanelDemo";
-
-}  // namespace velmora::ResourceId
