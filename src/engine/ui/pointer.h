@@ -48,6 +48,17 @@ public:
     virtual void OnDragEnd(const PointerData&) {}
 };
 
+// The pointer comes over the element or leaves it, pressed or not (a desktop mouse hovers). The
+// elements under the pointer are the topmost one it hits and those above it in the tree: each is
+// entered when it joins them and left when it leaves them, so moving onto a child leaves its parent
+// entered.
+class HoverHandler {
+public:
+    virtual ~HoverHandler() = default;
+    virtual void OnPointerEnter(const PointerData& pointer) = 0;
+    virtual void OnPointerExit(const PointerData& pointer) = 0;
+};
+
 // Decides, in place of the rectangle, whether a touch at a screen point is caught by its element.
 class TouchFilter : public Component {
 public:

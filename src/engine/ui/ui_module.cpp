@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/scene/fields.h"
 #include "engine/scene/scene_object.h"
@@ -252,8 +253,14 @@ void UiModule::BeginFrame() {
     // pointer to hit and no such change, the layout of the last frame stands.
     if (!input_.PointerEvents().empty() || Engine::Current().GetWorld().ShapeChanges() != laidOutAt_)
         Layout();
-    for (const PointerEvent& event : input_.PointerEvents()) Dispatch(event);
-    if (input_.FocusLost() && press_.active) EndPress({PointerKind::Cancel, press_.last, 0, 0}, false);
+    for (const PointerEvent& event : input_.PointerEvents()) {
+        Dispatch(event);
+        Hover(&event);
+    }
+    if (input_.FocusLost()) {
+        if (press_.active) EndPress({PointerKind::Cancel, press_.last, 0, 0}, false);
+        Hover(nullptr);
+    }
     FeedKeys();
 }
 
@@ -357,6 +364,32 @@ void UiModule::Dispatch(const PointerEvent& event) {
         case PointerKind::Cancel:
             if (press_.active) EndPress(event, event.kind == PointerKind::Up);
             break;
+    }
+}
+
+void UiModule::Hover(const PointerEvent* event) {
+    std::vector<Ref<SceneObject>> under;
+    for (SceneObject* at = event ? Raycast(event->position) : nullptr; at; at = at->Parent())
+        under.emplace_back(at);
+    const auto holds = [](const std::vector<Ref<SceneObject>>& list, const SceneObject* object) {
+        return std::any_of(list.begin(), list.end(),
+                           [object](const Ref<SceneObject>& entry) { return entry.Get() == object; });
+    };
+    const std::vector<Ref<SceneObject>> before = std::exchange(hovered_, under);
+    const PointerData data =
+        event ? DataFor(*event) : PointerData{press_.last, press_.start, {0, 0}, 0, nullptr};
+    const auto tell = [](SceneObject& object, auto call) {
+        for (Component* component : object.Components()) Send<HoverHandler>(component, call);
+    };
+    for (const Ref<SceneObject>& was : before) {
+        SceneObject* object = was.Get();
+        if (object && !holds(under, object))
+            tell(*object, [&data](HoverHandler& handler) { handler.OnPointerExit(data); });
+    }
+    for (auto is = under.rbegin(); is != under.rend(); ++is) {
+        SceneObject* object = is->Get();
+        if (object && !holds(before, object))
+            tell(*object, [&data](HoverHandler& handler) { handler.OnPointerEnter(data); });
     }
 }
 

@@ -75,6 +75,8 @@ private:
     };
 
     void Dispatch(const PointerEvent& event);
+    // Enters and leaves the elements under the pointer at `event` (all of them left without one).
+    void Hover(const PointerEvent* event);
     void EndPress(const PointerEvent& event, bool released);
     void ReleasePressed(const PointerData& data);
     PointerData DataFor(const PointerEvent& event) const;
@@ -83,6 +85,7 @@ private:
     const InputState& input_;
     std::unique_ptr<TextRenderer> text_;
     Press press_;
+    std::vector<Ref<SceneObject>> hovered_;  // the topmost element under the pointer first
     Ref<TextInput> editing_;
     bool keysTaken_ = false;
     ImmediateGui gui_;

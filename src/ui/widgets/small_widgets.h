@@ -53,7 +53,11 @@ public:
 };
 
 // Drags its element within `canvas`, and shrinks it while the pointer is over it.
-class MyDrag : public Component, public PressHandler, public ReleaseHandler, public DragHandler {
+class MyDrag : public Component,
+               public PressHandler,
+               public ReleaseHandler,
+               public DragHandler,
+               public HoverHandler {
 public:
     Ref<RectLayout> canvas;
     Ref<RectLayout> imgRect;
@@ -67,8 +71,8 @@ public:
     void OnDrag(const PointerData& pointer) override;
     void OnDragEnd(const PointerData&) override { offset = {0, 0}; }
     // The pointer enters or leaves the element.
-    void OnPointerEnter() { GetTransform().SetLocalScale(imgReduceScale); }
-    void OnPointerExit() { GetTransform().SetLocalScale(imgNormalScale); }
+    void OnPointerEnter(const PointerData&) override { GetTransform().SetLocalScale(imgReduceScale); }
+    void OnPointerExit(const PointerData&) override { GetTransform().SetLocalScale(imgNormalScale); }
 };
 
 // Runs the actions bound in the template on press and on release.

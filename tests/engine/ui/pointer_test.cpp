@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tests/engine/ui/ui_fixture.h"
 
@@ -139,6 +141,45 @@ TEST_F(PointerTest, LosingFocusReleasesThePointer) {
     EXPECT_FLOAT_EQ(button.GetTransform().LocalScale().x, 1);
     Release({50, 50});
     EXPECT_EQ(clicks, 0) << "a release after losing focus clicks nothing";
+}
+
+// Writes down each enter and exit it is told, with its object's name.
+class HoverLog : public Component, public HoverHandler {
+public:
+    std::vector<std::string>* told = nullptr;
+    void OnPointerEnter(const PointerData&) override { told->push_back("enter " + Object().Name()); }
+    void OnPointerExit(const PointerData&) override { told->push_back("exit " + Object().Name()); }
+};
+
+// A desktop mouse hovers: moves with no button held reach the elements under it.
+TEST_F(PointerTest, AHoveringPointerEntersAndLeavesTheElementsUnderIt) {
+    SceneObject& canvas = MakeCanvas();
+    Image& outer = Picture(canvas, "Outer", {0, 0, 200, 200});
+    Image& inner = Picture(outer.Object(), "Inner", {0, 0, 50, 50});
+    std::vector<std::string> told;
+    for (Image* image : {&outer, &inner}) image->Object().AddComponent<HoverLog>().told = &told;
+    const auto hover = [this](Vec2 at) {
+        input.BeginFrame(0);
+        input.InjectPointer(PointerKind::Move, at, 0);
+        engine.Run();
+    };
+    hover({150, 150});
+    hover({160, 160});
+    hover({20, 20});  // onto the child: the parent stays entered
+    hover({150, 150});
+    hover({500, 500});
+    EXPECT_EQ(told, (std::vector<std::string>{"enter Outer", "enter Inner", "exit Inner", "exit Outer"}));
+
+    told.clear();
+    Press({20, 20});
+    MoveTo({150, 150});  // a press carried off the child leaves it too
+    Release({150, 150});
+    EXPECT_EQ(told, (std::vector<std::string>{"enter Outer", "enter Inner", "exit Inner"}));
+    told.clear();
+    input.BeginFrame(0);
+    input.InjectFocus(false);
+    engine.Run();
+    EXPECT_EQ(told, (std::vector<std::string>{"exit Outer"})) << "losing focus leaves everything";
 }
 
 class ScrollTest : public PointerTest {

@@ -6,6 +6,7 @@
 #include "engine/host/standard_modules.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect_layout.h"
+#include "tests/engine/ui/ui_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/test_engine.h"
 #include "ui/screen/screen_fit.h"
@@ -113,6 +114,24 @@ TEST_F(WidgetsTest, ParentMoveUpPastTheTopLeavesNoParent) {
     engine.Run(4);
     EXPECT_EQ(leaf.Parent(), nullptr);
     EXPECT_EQ(leaf.GetComponent<ParentMoveUp>(), nullptr);
+}
+
+// The dragged element shrinks while the desktop mouse hovers over it, through the pointer path.
+using MyDragTest = UiTest;
+
+TEST_F(MyDragTest, HoveringShrinksTheElementAndLeavingRestoresIt) {
+    SceneObject& canvas = MakeCanvas();
+    Image& image = Picture(canvas, "Piece", {0, 0, 100, 100});
+    auto& drag = image.Object().AddComponent<MyDrag>();
+    const auto hover = [this](Vec2 at) {
+        input.BeginFrame(0);
+        input.InjectPointer(PointerKind::Move, at, 0);
+        engine.Run();
+    };
+    hover({50, 50});
+    EXPECT_EQ(drag.GetTransform().LocalScale(), Vec3(0.8f, 0.8f, 1));
+    hover({300, 300});
+    EXPECT_EQ(drag.GetTransform().LocalScale(), Vec3(1, 1, 1));
 }
 
 }  // namespace
