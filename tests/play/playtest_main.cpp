@@ -19,8 +19,6 @@
 #include "content/catalogue/load_manager.h"
 #include "core/events/message_dispatcher.h"
 #include "core/timing/delay_function.h"
-#include "devtools/dev_assistant_gui.h"
-#include "devtools/reporter.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/type_registry.h"
@@ -29,6 +27,7 @@
 #include "tests/play/level_player.h"
 #include "tests/play/monkey.h"
 #include "tests/play/screen_tour.h"
+#include "tests/play/start_roads.h"
 #include "tests/support/temp_folder.h"
 
 namespace velmora {
@@ -71,13 +70,22 @@ void WriteSave(const std::filesystem::path& folder, int level, int levels, bool 
     GameSession::WriteSave(folder, values);
 }
 
-GameSession::Settings SessionSettings(Size size, const std::filesystem::path& data, Renderer* renderer) {
+// The ways into the game that the command line opens, as the game's own options do.
+struct Start {
+    bool debug = false;         // the developer panel, with its log viewer opened
+    std::string contentServer;  // the update screen first
+};
+
+GameSession::Settings SessionSettings(Size size, const std::filesystem::path& data, Renderer* renderer,
+                                      const Start& start = {}) {
     const float safeHeight = static_cast<float>(size.height - std::clamp(size.notch, 0, size.height));
     return {.width = size.width,
             .height = size.height,
             .safeArea = {0, 0, static_cast<float>(size.width), safeHeight},
             .dataFolder = data,
-            .renderer = renderer};
+            .renderer = renderer,
+            .debug = start.debug,
+            .contentServer = start.contentServer};
 }
 
 void PrintResult(const LevelResult& result) {
@@ -267,23 +275,6 @@ struct Drawing {
     }
 };
 
-// A debug start, as the game's --debug gives, with the developer panel's log viewer opened from its
-// first group: what only a developer reaches. False when the panel or the viewer never showed.
-bool TourDeveloperPanel(const std::filesystem::path& data, Size size) {
-    GameSession game({.width = size.width, .height = size.height, .dataFolder = data, .debug = true});
-    game.RunFor(3);
-    const DevAssistantGUI* panel = game.Component<DevAssistantGUI>();
-    if (!panel || !panel->Enabled()) return false;
-    // The panel lays out from the top left; taps count from the bottom left.
-    const auto flip = [&](float x, float y) { return Vec2{x, static_cast<float>(size.height) - y}; };
-    game.Tap(flip(static_cast<float>(panel->w) / 5, static_cast<float>(panel->h) / 2));
-    game.Step();
-    const Rect viewer = panel->getPos(4);
-    game.Tap(flip(viewer.x + viewer.width / 2, viewer.y + viewer.height / 2));
-    game.RunFor(1);
-    return game.Component<Reporter>() != nullptr;
-}
-
 // One line with every registered component type and how many of it the run made, so that a type
 // that no template and no code path of the game reaches shows as 0.
 void PrintCensus() {
@@ -331,11 +322,12 @@ int Run(int argc, char** argv) {
     app.add_option("--data", monkeyData, "the monkey's data folder, kept; a save is made when it has none");
     bool viaMenu = false;
     app.add_flag("--via-menu", viaMenu, "go back to the menu after every level and print its figures");
-    bool developer = false;
-    app.add_flag("--developer", developer,
-                 "start as a debug build and open the developer panel's log viewer");
     std::string checkSave;
     app.add_option("--check-save", checkSave, "open the save of this data folder and check it");
+    Start start;
+    app.add_flag("--debug", start.debug, "start with the developer panel and open its log viewer");
+    app.add_option("--content-server", start.contentServer,
+                   "start on the update screen of this content server");
     CensusAtEnd census;
     app.add_flag("--census", census.wanted, "end with a line of how many components of each type were made");
     CLI11_PARSE(app, argc, argv);
@@ -353,14 +345,6 @@ int Run(int argc, char** argv) {
     if (!ParseSize(sizeText, size)) {
         std::fprintf(stderr, "--size must be WxH\n");
         return 2;
-    }
-    if (developer) {
-        Log::SetTerminalLevel(LogLevel::Warning);
-        TempFolder folder;
-        WriteSave(folder.Path(), kFirstLevelWithoutTutorial, 1, false);
-        if (TourDeveloperPanel(folder.Path(), size)) return 0;
-        std::fprintf(stderr, "the developer panel or its log viewer never showed\n");
-        return 1;
     }
     if (screens.empty() && !ParseLevels(levels, first, last)) {
         std::fprintf(stderr, "--levels must be A-B with 1 <= A <= B\n");
@@ -402,12 +386,25 @@ int Run(int argc, char** argv) {
         return missing == 0 && failures == 0 ? 0 : 1;
     }
 
-    GameSession game(SessionSettings(size, data.Path(), renderer));
+    GameSession game(SessionSettings(size, data.Path(), renderer, start));
     game.SetDrawing(false);
+    if (!start.contentServer.empty() && !PassUpdateScreen(game)) {
+        std::fprintf(stderr, "the update screen of %s never led to the menu\n", start.contentServer.c_str());
+        return 1;
+    }
     game.RunFor(1);
     // Without pictures to take, the player keeps no list of the ones taken.
     std::function<void(const std::string&)> shot;
     if (drawing) shot = [&](const std::string& name) { drawing->Write(game, name); };
+    if (start.debug) {
+        const bool opened = OpenLogViewer(game);
+        game.RunFor(1);
+        if (shot) shot("log_viewer");
+        if (!opened || !CloseLogViewer(game)) {
+            std::fprintf(stderr, "the developer panel's log viewer did not open and close\n");
+            return 1;
+        }
+    }
 
     LevelPlayer player(game, seed, shot);
     if (viaMenu) return PlayFromMenu(game, player, first, last) == 0 && failures == 0 ? 0 : 1;
