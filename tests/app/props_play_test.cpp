@@ -156,6 +156,23 @@ TEST(PropsPlayTest, TheFreezesTutorialGoesOnToTheMagnetWhileTheShakeCooldownWait
     EXPECT_GT(ShakeCooldown(), waiting) << "the cooldown runs on once the tutorial is over";
 }
 
+// A prop button sinks in while held and springs back when let go; the press still uses the prop.
+TEST(PropsPlayTest, APropButtonSinksInWhileHeld) {
+    LogCapture log;
+    SavedGame play(6);
+    ASSERT_TRUE(play.PlayFromHome());
+    SceneObject* button = play.game->Find(kButtons[1]);
+    ASSERT_NE(button, nullptr);
+    const Vec2 at = GameSession::ScreenPosition(*button);
+    play.game->Press(at);
+    play.game->RunFor(0.3);
+    EXPECT_NEAR(button->GetTransform().LocalScale().x, 0.95f, 1e-3f);
+    play.game->Release(at);
+    play.game->RunFor(0.3);
+    EXPECT_NEAR(button->GetTransform().LocalScale().x, 1, 1e-3f);
+    EXPECT_EQ(Uses(1), 1) << "the hint was used";
+}
+
 TEST(PropsPlayTest, LaterTheStockedPropsAreSpentAndAnEmptyStockOffersToBuyMore) {
     LogCapture log;
     SavedGame play(6, {{"Prop1", 1}, {"Prop2", 1}, {"Prop3", 1}});

@@ -28,7 +28,7 @@ EXCUSED = {
     name: PROVISIONAL
     for name in """
     BackgroundFullScreen CanvasFullScreen ChooseOption GravitySystem ItemHomeGift ItemUpdataDiamond
-    ItemUpdataDiamondHL ItemUpdataLevelTime MyDrag OnButtonScale
+    ItemUpdataDiamondHL ItemUpdataLevelTime MyDrag
     OnPointerUpDown OverrideSorting ParentMoveUp ScrollGold ScrollViewHelper SizeDeltaFull Slider SphereCollider
     Toggle TrailEmitter UGUISize UIBatches UIBatchesBackUp clickOver
     """.split()
