@@ -31,11 +31,6 @@ constexpr float kFingerBelowHole = 100;
 constexpr float kFingerSpeed = 400;  // canvas units a second
 constexpr float kFingerWait = 1;
 constexpr float kFingerGone = 0.5f;
-// The narrowest field the window ever frames, and how far past the box's near and far walls it
-// reaches: enough for the hole and a piece lying against a wall, little enough that its frame stays
-// under the target strip's count badges.
-constexpr float kLeastFieldWidth = 7.6f;
-constexpr float kPastTheWalls = 0.3f;
 // Canvas units kept between the window's frame and the target strip above it.
 constexpr float kUnderTheStrip = 24;
 
@@ -123,13 +118,7 @@ void PanelGuide::SetInit(int i) {
 }
 
 Vec2 PanelGuide::DragWindowSize() {
-    const Data& data = *Data::i();
-    const Vec2 canvas{*CanvasWidth::width, *CanvasWidth::height};
-    if (data.m_gameWidth <= 0 || data.m_gameHeight <= 0) return canvas;
-    const float width = std::max(kLeastFieldWidth, data.m_gameWidth);
-    const float depth = 2 * data.Max_z + 2 * kPastTheWalls;
-    return {std::min(width / data.m_gameWidth, 1.0f) * canvas.x,
-            std::min(depth / data.m_gameHeight, 1.0f) * canvas.y};
+    return Commonfun::GetGameUIRect();
 }
 
 // Where the top bar hangs lower than the box reaches (below a notch), the window gives up the top of

@@ -47,8 +47,8 @@ public:
     void MoveAct(SceneObject& finger);
     void RefreshGuideByAd();
 
-    // The drag steps' window in canvas units: the whole width of the field and the box's depth with
-    // the hole, so that the piece can be touched wherever it lies.
+    // The drag steps' window in canvas units: the play area, the field's middle 7.6 wide and the
+    // box's depth, which holds the hole at its near end.
     static Vec2 DragWindowSize();
     static void KeepUnderTheStrip(RectLayout& window);
 

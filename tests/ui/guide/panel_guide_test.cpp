@@ -7,8 +7,10 @@
 #include <array>
 
 #include "core/log/my_debug.h"
+#include "core/screen/canvas_width.h"
 #include "gameplay/field/cell3d.h"
 #include "gameplay/field/field_mapping.h"
+#include "gameplay/field/game3d.h"
 #include "tests/ui/dialogs/dialog_fixture.h"
 #include "ui/dialogs/local_placement.h"
 #include "ui/guide/panel_guide.h"
@@ -137,25 +139,24 @@ TEST_F(PanelGuideTest, AStepWithoutARowEndsTheGuide) {
     EXPECT_FALSE(Data::i()->IsGuideNow);
 }
 
-TEST_F(PanelGuideTest, OnAWideScreenTheDragWindowCoversTheWholeBoxAndTheHole) {
+// The drag steps' window frames the play area: the field's width of 7.6 and the box's depth, in
+// canvas units, on a phone-shaped screen and on a wide one.
+TEST_F(PanelGuideTest, TheDragWindowIsSizedToThePlayArea) {
     Data& data = *Data::i();
-    data.m_gameWidth = 12;  // wider than 9:16
-    data.m_gameHeight = 21;
-    data.Max_x = data.m_gameWidth * 0.5f - 0.4f;
-    data.Max_z = 6.7f;
-    const float far = data.Max_x - data.MaxBody;  // the farthest a piece lies from the middle
-    for (const float x : {-far, far}) {
-        for (const float z : {-data.Max_z, data.Max_z}) {
-            SceneObject& piece = AddPiece("62_0", x, z);
-            PanelGuide& guide = Open(1);
-            const Vec2 size = guide.m_rect->Size();
-            const Vec3 at = Commonfun::GetUIPostionByGamePos({x, z, 0});
-            EXPECT_LE(std::abs(at.x), size.x / 2) << x << " " << z;
-            EXPECT_LE(std::abs(at.y), size.y / 2) << x << " " << z;
-            World::Current().Destroy(guide.Object());
-            World::Current().Destroy(piece);
-            game.Run();
-        }
+    SceneObject& box = game.GetWorld().CreateObject("Game3D");
+    Game3D& field = box.AddComponent<Game3D>();
+    for (const Vec2& shape : {Vec2{8.6f, 15.3f}, Vec2{12, 21}}) {
+        data.m_gameWidth = shape.x;
+        data.m_gameHeight = shape.y;
+        field.m_gameLeftHeigth = shape.y - 7.6f;
+        SceneObject& piece = AddPiece("62_0", 0, 0);
+        PanelGuide& guide = Open(1);
+        const Vec2 size = guide.m_rect->Size();
+        EXPECT_NEAR(size.x, 7.6f / shape.x * *CanvasWidth::width, 0.01f) << shape.x;
+        EXPECT_NEAR(size.y, field.m_gameLeftHeigth / shape.y * *CanvasWidth::height, 0.01f) << shape.x;
+        World::Current().Destroy(guide.Object());
+        World::Current().Destroy(piece);
+        game.Run();
     }
 }
 
