@@ -187,14 +187,18 @@ protected:
         cell.m_id = kind;
         return cell;
     }
-    // A top bar whose level timer shows `seconds`.
+    // A top bar whose level timer runs and shows `seconds`, as the level entry leaves it. Started
+    // before the level plays, its first step is skipped.
     ItemTimeSecond& Timer(float seconds) {
         SceneObject& object = world.CreateObject("ItemTopBar");
         ItemTopBar& bar = object.AddComponent<ItemTopBar>();
         ItemTimeSecond& timer = object.AddComponent<ItemTimeSecond>();
         bar._timeSecond = &timer;
         ItemTopBar::i = &bar;
-        timer._leftSecond = seconds;
+        const GameState state = data.gameState;
+        data.gameState = GameState::fail;
+        timer.StartTimeSecond(seconds, 1, {}, {}, true);
+        data.gameState = state;
         return timer;
     }
 
