@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
 """Every registered component type must be made somewhere in play.
 
-Runs the test player over the screen tour, the first 40 levels, a monkey run and the developer panel
-of a debug start, each ending with its census line, adds the counts up and fails on a type that no
-run made, unless it is excused below with the reason it cannot be reached on this build, or named as
-not yet live.
+Runs the test player over the screen tour, the first 40 levels, a monkey run, a start with the
+developer panel and a start through the update screen of a content server on loopback, each ending
+with its census line, adds the counts up and fails on a type that no run made, unless it is excused
+below with the reason it cannot be reached on this build, or named as not yet live.
 
-    census_test.py PLAYTEST_BINARY
+    census_test.py PLAYTEST_BINARY AUTHOR_BINARY BUILT_BUNDLES
 """
 
+import contextlib
 import json
+import os
+import signal
+import socket
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 # Types that no run of this build can make, each with the reason. A type made anyway fails the test,
@@ -25,8 +30,6 @@ EXCUSED = {
     "its update screen",
     "CheakAssetBundleVersion": "checks the bundles for that preloading start scene, which this build "
     "replaces by its update screen",
-    "HotUpdate": "the update screen, made only when the game starts with a content server, which the test "
-    "player has none of (tests/app/content_update_play_test plays that start through the real scene)",
     "Fun": "a holder of static operations; the game calls them without an instance",
     "LogEventMgr": "a holder of one static operation that does nothing",
     "MyDelegate": "declares the callback types that widgets share; an instance does nothing",
@@ -39,9 +42,9 @@ EXCUSED = {
 NOT_YET_LIVE = """
     BackgroundFullScreen CanvasFullScreen ChooseOption CountDown DestoryManager GravitySystem
     ItemHomeGift ItemUpdataDiamond ItemUpdataDiamondHL ItemUpdataLevelTime LayerEventManager
-    LookatCamera MyDrag OnPointerUpDown OverrideSorting ParentMoveUp ScrollGold
-    ScrollViewHelper SizeDeltaFull Slider SphereCollider SpineFangkuaibaoxiang Toggle TrailEmitter
-    UGUISize UIBatches UIBatchesBackUp clickOver
+    LookatCamera MyDrag OnPointerUpDown OverrideSorting ParentMoveUp ScrollGold ScrollViewHelper
+    SizeDeltaFull Slider SphereCollider SpineFangkuaibaoxiang Toggle TrailEmitter UGUISize UIBatches
+    UIBatchesBackUp clickOver
 """.split()
 
 
@@ -56,19 +59,43 @@ def census(playtest, arguments):
     return json.loads(lines[0])["census"]
 
 
+@contextlib.contextmanager
+def content_server(author, bundles, folder):
+    """The files of a content server for the built bundles, served on loopback; yields its address."""
+    subprocess.run([author, "content-server", "--bundles", bundles, "--out", str(folder), "--time", "census"],
+                   check=True, stdout=subprocess.DEVNULL)
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        port = probe.getsockname()[1]
+    server = subprocess.Popen([sys.executable, "-m", "http.server", str(port), "--bind", "127.0.0.1",
+                               "--directory", str(folder)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        for _ in range(200):
+            with socket.socket() as client:
+                if client.connect_ex(("127.0.0.1", port)) == 0:
+                    break
+            time.sleep(0.05)
+        yield f"http://127.0.0.1:{port}/"
+    finally:
+        os.kill(server.pid, signal.SIGTERM)
+        server.wait()
+
+
 def main():
-    playtest = sys.argv[1]
+    playtest, author, bundles = sys.argv[1:4]
     with tempfile.TemporaryDirectory() as work:
         runs = [
             ["--screens", str(Path(work) / "screens")],
             ["--levels", "1-40", "--size", "1080x1920", "--seed", "1"],
             ["--monkey", "2000", "--seed", "7"],
-            ["--developer"],
+            ["--levels", "6-7", "--debug", "--seed", "2"],
         ]
         total = {}
-        for arguments in runs:
-            for name, count in census(playtest, arguments).items():
-                total[name] = total.get(name, 0) + count
+        with content_server(author, bundles, Path(work) / "server") as address:
+            runs.append(["--levels", "6-7", "--content-server", address, "--seed", "3"])
+            for arguments in runs:
+                for name, count in census(playtest, arguments).items():
+                    total[name] = total.get(name, 0) + count
     listed = set(EXCUSED) | set(NOT_YET_LIVE)
     unknown = sorted(listed - set(total))
     unmade = sorted(name for name, count in total.items() if count == 0 and name not in listed)
