@@ -42,8 +42,8 @@ EXCUSED = {
 NOT_YET_LIVE = """
     BackgroundFullScreen CanvasFullScreen ChooseOption CountDown DestoryManager GravitySystem
     ItemHomeGift ItemUpdataDiamond ItemUpdataDiamondHL ItemUpdataLevelTime LayerEventManager
-    LookatCamera MyDrag OnPointerUpDown OverrideSorting ParentMoveUp ScrollGold ScrollViewHelper
-    SizeDeltaFull Slider SphereCollider SpineFangkuaibaoxiang Toggle TrailEmitter UGUISize UIBatches
+    LookatCamera MyDrag OnPointerUpDown ParentMoveUp ScrollGold ScrollViewHelper
+    SizeDeltaFull Slider SpineFangkuaibaoxiang TrailEmitter UGUISize UIBatches
     UIBatchesBackUp clickOver
 """.split()
 

@@ -18,7 +18,6 @@ void RegisterCoreComponents() {
     RegisterComponent<LayerControl>("LayerControl");
     RegisterComponent<MyLayer>("MyLayer");
     RegisterComponent<ChangeLayerState>("ChangeLayerState");
-    RegisterComponent<OverrideSorting>("OverrideSorting");
     RegisterComponent<GraphicRaycaster>("GraphicRaycaster");
     RegisterComponent<HideObjectManager>("HideObjectManager");
     RegisterComponent<DestoryManager>("DestoryManager");

@@ -106,8 +106,7 @@ void LayerEventManager::OnAwake() {
     if (Canvas* canvas = m_canvas.Get()) {
         isBase = true;
         BaseOrderLayer = canvas->sortingOrder;
-        const OverrideSorting* flag = Object().GetComponent<OverrideSorting>();
-        BaseOverrideSorting = flag && flag->overrideSorting;
+        BaseOverrideSorting = canvas->overrideSorting;
     }
     if (isAddRay) {
         m_ray = Object().GetComponent<GraphicRaycaster>();
@@ -132,9 +131,7 @@ void LayerEventManager::OnChange(const std::any& obj) {
     World& world = object.GetWorld();
     if (std::any_cast<bool>(obj)) {
         if (!m_canvas) m_canvas = &object.AddComponent<Canvas>();
-        OverrideSorting* flag = object.GetComponent<OverrideSorting>();
-        if (!flag) flag = &object.AddComponent<OverrideSorting>();
-        flag->overrideSorting = true;
+        m_canvas->overrideSorting = true;
         m_canvas->sortingOrder = OrderLayer;
         if (isAddRay && !m_ray) m_ray = &object.AddComponent<GraphicRaycaster>();
         return;
@@ -144,12 +141,10 @@ void LayerEventManager::OnChange(const std::any& obj) {
     if (!canvas) return;
     if (isBase) {
         canvas->sortingOrder = BaseOrderLayer;
-        if (OverrideSorting* flag = object.GetComponent<OverrideSorting>())
-            flag->overrideSorting = BaseOverrideSorting;
+        canvas->overrideSorting = BaseOverrideSorting;
         return;
     }
     world.Destroy(*canvas);
-    if (OverrideSorting* flag = object.GetComponent<OverrideSorting>()) world.Destroy(*flag);
 }
 
 }  // namespace velmora

@@ -52,13 +52,6 @@ public:
     static void Describe(TypeBuilder<BoxCollider>& type);
 };
 
-class SphereCollider final : public Collider {
-public:
-    float radius = 0.5f;
-    ShapeDesc Shape() const override { return ShapeDesc::Sphere(radius); }
-    static void Describe(TypeBuilder<SphereCollider>& type);
-};
-
 // A convex shape around points, such as a model's hull.
 class MeshCollider final : public Collider {
 public:

@@ -340,12 +340,6 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
         .Field("bounciness", &Collider::bounciness);
 }
 
-void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
-    type.Field("radius", &SphereCollider::radius)
-        .Field("friction", &Collider::friction)
-        .Field("bounciness", &Collider::bounciness);
-}
-
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
     type.Field("hull", &MeshCollider::hull)
         .Field("friction", &Collider::friction)
@@ -385,7 +379,6 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, ui
 
 void Physics::RegisterComponents() {
     RegisterComponent<BoxCollider>("BoxCollider");
-    RegisterComponent<SphereCollider>("SphereCollider");
     RegisterComponent<MeshCollider>("MeshCollider");
     RegisterComponent<Rigidbody>("Rigidbody");
 }

@@ -14,8 +14,13 @@ namespace velmora {
 class Canvas : public Component {
 public:
     int sortingOrder = 0;
+    // Whether a canvas inside another one asks for an order of its own; set by what lifts an object
+    // over its neighbours, and restored with it.
+    bool overrideSorting = false;
 
-    static void Describe(TypeBuilder<Canvas>& type) { type.Field("sortingOrder", &Canvas::sortingOrder); }
+    static void Describe(TypeBuilder<Canvas>& type) {
+        type.Field("sortingOrder", &Canvas::sortingOrder).Field("overrideSorting", &Canvas::overrideSorting);
+    }
 
     // Pixels per canvas unit, from a `CanvasScaler` on the same object (1 without one).
     float Scale() const;

@@ -238,7 +238,6 @@ void RegisterUiComponents() {
     RegisterComponent<CanvasSkeleton>("CanvasSkeleton");
     RegisterComponent<CanvasParticles>("CanvasParticles");
     RegisterComponent<Button>("Button");
-    RegisterComponent<Toggle>("Toggle");
     RegisterComponent<Slider>("Slider");
     RegisterComponent<ScrollView>("ScrollView");
     RegisterComponent<TextInput>("TextInput");

@@ -19,7 +19,7 @@ class TextInput;
 using CanvasItem = std::variant<Quad, CanvasMesh>;
 
 // Registers the widget components under their names: Canvas, CanvasScaler, CanvasGroup, RectLayout,
-// RowLayout, ColumnLayout, ContentFitter, Image, Label, MeshPreview, Button, Toggle, Slider,
+// RowLayout, ColumnLayout, ContentFitter, Image, Label, MeshPreview, Button, Slider,
 // ScrollView, TextInput.
 void RegisterUiComponents();
 

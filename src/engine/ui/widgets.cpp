@@ -64,23 +64,6 @@ void Button::OnPointerClick(const PointerData&) {
     if (IsInteractable()) CallAll(onClick);
 }
 
-// --- Toggle ---
-
-void Toggle::ShowState() {
-    if (SceneObject* mark = checkmark.Get()) mark->SetActive(isOn);
-}
-
-void Toggle::SetIsOn(bool on) {
-    if (on == isOn) return;
-    isOn = on;
-    ShowState();
-    CallAll(onValueChanged);
-}
-
-void Toggle::OnPointerClick(const PointerData&) {
-    if (interactable && GroupsAllowInteraction(Object())) SetIsOn(!isOn);
-}
-
 // --- Slider ---
 
 float Slider::NormalizedValue() const {

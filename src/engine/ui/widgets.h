@@ -56,30 +56,6 @@ private:
     Vec3 restScale_{1, 1, 1};
 };
 
-// A switch that flips on a click and shows `checkmark` while on.
-class Toggle : public Component, public ClickHandler {
-public:
-    bool isOn = false;
-    bool interactable = true;
-    Ref<SceneObject> checkmark;
-    std::vector<Delegate<void()>> onValueChanged;
-
-    static void Describe(TypeBuilder<Toggle>& type) {
-        type.Field("isOn", &Toggle::isOn)
-            .Field("interactable", &Toggle::interactable)
-            .Field("checkmark", &Toggle::checkmark)
-            .Field("onValueChanged", &Toggle::onValueChanged);
-    }
-
-    // Calls `onValueChanged` only when the value changes.
-    void SetIsOn(bool on);
-    void OnCreated() override { ShowState(); }
-    void OnPointerClick(const PointerData& pointer) override;
-
-private:
-    void ShowState();
-};
-
 // A value between `minValue` and `maxValue`, set by pressing or dragging along the slider's width.
 class Slider : public Component, public PressHandler, public DragHandler {
 public:

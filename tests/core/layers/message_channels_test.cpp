@@ -100,10 +100,10 @@ TEST_F(MessageChannelsTest, LiftingAddsWhatIsMissingAndRestoringTakesOnlyThatAwa
     LayerEventManager::Send(LayerEvent::InGuide, true);
     ASSERT_NE(bare.Object().GetComponent<Canvas>(), nullptr);
     EXPECT_EQ(bare.Object().GetComponent<Canvas>()->sortingOrder, 2);
-    EXPECT_TRUE(bare.Object().GetComponent<OverrideSorting>()->overrideSorting);
+    EXPECT_TRUE(bare.Object().GetComponent<Canvas>()->overrideSorting);
     EXPECT_NE(bare.Object().GetComponent<GraphicRaycaster>(), nullptr);
     EXPECT_EQ(own.GetComponent<Canvas>()->sortingOrder, 7);
-    EXPECT_TRUE(own.GetComponent<OverrideSorting>()->overrideSorting);
+    EXPECT_TRUE(own.GetComponent<Canvas>()->overrideSorting);
     EXPECT_EQ(own.GetComponents<Canvas>().size(), 1u);
     EXPECT_EQ(own.GetComponents<GraphicRaycaster>().size(), 1u) << "its own raycaster serves";
 
@@ -111,7 +111,7 @@ TEST_F(MessageChannelsTest, LiftingAddsWhatIsMissingAndRestoringTakesOnlyThatAwa
     EXPECT_EQ(bare.Object().GetComponent<Canvas>(), nullptr);
     EXPECT_EQ(bare.Object().GetComponent<GraphicRaycaster>(), nullptr);
     EXPECT_EQ(own.GetComponent<Canvas>()->sortingOrder, 5);
-    EXPECT_FALSE(own.GetComponent<OverrideSorting>()->overrideSorting);
+    EXPECT_FALSE(own.GetComponent<Canvas>()->overrideSorting);
     EXPECT_NE(own.GetComponent<GraphicRaycaster>(), nullptr);
 
     LayerEventManager::Send(LayerEvent::InGuide, true);
