@@ -22,17 +22,18 @@ from pathlib import Path
 
 # Types that no run of this build can make, each with the reason. A type made anyway fails the test,
 # since its reason no longer holds.
+MOST_EXCUSED = 10
 EXCUSED = {
     "AppConfig": "a scene object of the phone build's publisher setup (its presence alone raises the "
     "lucky gold); the desktop scenes carry none",
+    "CountDown": "no screen of the game starts a countdown label",
     "Engine2Android": "the bridge to the phone's own framework, which a desktop build does not have",
-    "AsynchAddressables": "starts the phone build's preloading start scene, which this build replaces by "
-    "its update screen",
-    "CheakAssetBundleVersion": "checks the bundles for that preloading start scene, which this build "
-    "replaces by its update screen",
     "Fun": "a holder of static operations; the game calls them without an instance",
+    "LayerEventManager": "nothing sends its channel, and the tutorial, which could, sends no flag with it",
     "LogEventMgr": "a holder of one static operation that does nothing",
+    "LookatCamera": "the game's only camera looks straight down, where a turn about the vertical cannot face it",
     "MyDelegate": "declares the callback types that widgets share; an instance does nothing",
+    "SpineFangkuaibaoxiang": "nothing in the game creates this chest effect",
     "TimeSystem": "a marker with no fields and no behaviour",
 }
 
@@ -40,11 +41,10 @@ EXCUSED = {
 # no template or code path makes yet. This is no excuse: the census names them on every run, and each
 # is to leave the list as soon as the game makes it.
 NOT_YET_LIVE = """
-    BackgroundFullScreen CanvasFullScreen ChooseOption CountDown DestoryManager GravitySystem
-    ItemHomeGift ItemUpdataDiamond ItemUpdataDiamondHL ItemUpdataLevelTime LayerEventManager
-    LookatCamera MyDrag OnPointerUpDown ParentMoveUp ScrollGold ScrollViewHelper
-    SizeDeltaFull Slider SpineFangkuaibaoxiang TrailEmitter UGUISize UIBatches
-    UIBatchesBackUp clickOver
+    AsynchAddressables BackgroundFullScreen CanvasFullScreen CheakAssetBundleVersion ChooseOption
+    clickOver DestoryManager GravitySystem ItemHomeGift ItemUpdataDiamond ItemUpdataDiamondHL
+    ItemUpdataLevelTime MyDrag OnPointerUpDown ParentMoveUp ScrollGold ScrollViewHelper
+    SizeDeltaFull Slider TrailEmitter UGUISize UIBatches UIBatchesBackUp
 """.split()
 
 
@@ -109,6 +109,9 @@ def main():
     for name in now_live:
         print(f"made now, to leave the not-yet-live list: {name} ({total[name]})")
     failed = False
+    if len(EXCUSED) > MOST_EXCUSED:
+        print(f"{len(EXCUSED)} types are excused, more than the {MOST_EXCUSED} allowed")
+        failed = True
     if unknown:
         print("listed types that are not registered: " + " ".join(unknown))
         failed = True
