@@ -46,6 +46,10 @@ bool WindowHost::Frame() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) open = false;
         if (event.type == SDL_WINDOWEVENT) {
+            const Uint8 what = event.window.event;
+            if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SHOWN ||
+                what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED)
+                mustShow_ = true;
             const bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
             const bool lost = event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
             if (gained || lost) {
@@ -56,8 +60,12 @@ bool WindowHost::Frame() {
         if (input) translator_->Translate(event, input->State());
     }
     engine_.RunFrame(true);
-    renderer_.Present(window_);
-    window_.Swap();
+    // A frame that shows what the window shows already is not copied to it again.
+    if (renderer_.Redrew() || mustShow_) {
+        renderer_.Present(window_);
+        window_.Swap();
+        mustShow_ = false;
+    }
     return open && !Application::QuitRequested();
 }
 

@@ -11,7 +11,8 @@ class Renderer;
 class EventTranslator;
 
 // Runs an engine in a window: the window's events become input and focus, each frame is drawn and
-// shown, and frames are paced to the target frame rate.
+// shown (a frame that changes nothing costs its logic and a comparison), and frames are paced to the
+// target frame rate.
 class WindowHost {
 public:
     WindowHost(Engine& engine, Window& window, Renderer& renderer);
@@ -30,6 +31,7 @@ private:
     Renderer& renderer_;
     std::unique_ptr<EventTranslator> translator_;
     double lastFrame_ = 0;
+    bool mustShow_ = true;  // the window lost what it showed, or never had it
 };
 
 // Asks the running program to end after the present frame.

@@ -139,6 +139,12 @@ struct Renderer::State {
     RendererOptions options;
     int samples = 1;
 
+    // What the frame in the buffers shows, and whether anything it was drawn from has changed since.
+    uint64_t shownDigest = 0;
+    bool shown = false;
+    bool resourcesChanged = false;
+    bool redrew = false;
+
     unsigned frameBuffer = 0, colorBuffer = 0, depthBuffer = 0;  // multisampled
     unsigned resolveBuffer = 0, resolveColor = 0;
     unsigned shadowBuffer = 0, shadowMap = 0;

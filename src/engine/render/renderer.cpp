@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/frame_digest.h"
+
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
@@ -516,6 +518,7 @@ PixelSize Renderer::Size() const {
 }
 
 TextureHandle Renderer::CreateTexture(const Bitmap& bitmap, const TextureOptions& options) {
+    state_->resourcesChanged = true;
     CheckBitmap(bitmap, "CreateTexture");
     TextureSlot slot{.options = options};
     glGenTextures(1, &slot.id);
@@ -526,6 +529,7 @@ TextureHandle Renderer::CreateTexture(const Bitmap& bitmap, const TextureOptions
 }
 
 void Renderer::UpdateTexture(TextureHandle texture, const Bitmap& bitmap) {
+    state_->resourcesChanged = true;
     CheckBitmap(bitmap, "UpdateTexture");
     state_->Texture(texture);  // throws when it is dead
     TextureSlot& slot = state_->textures[texture.id - 1];
@@ -539,6 +543,7 @@ void Renderer::UpdateTexture(TextureHandle texture, const Bitmap& bitmap) {
 }
 
 void Renderer::UpdateTextureRegion(TextureHandle texture, int x, int y, const Bitmap& bitmap) {
+    state_->resourcesChanged = true;
     CheckBitmap(bitmap, "UpdateTextureRegion");
     const TextureSlot& slot = state_->Texture(texture);
     if (x < 0 || y < 0 || x > slot.size.width - bitmap.width || y > slot.size.height - bitmap.height) {
@@ -558,6 +563,7 @@ PixelSize Renderer::TextureSize(TextureHandle texture) const {
 }
 
 void Renderer::DestroyTexture(TextureHandle texture) {
+    state_->resourcesChanged = true;
     state_->Texture(texture);
     TextureSlot& slot = state_->textures[texture.id - 1];
     glDeleteTextures(1, &slot.id);
@@ -565,6 +571,7 @@ void Renderer::DestroyTexture(TextureHandle texture) {
 }
 
 MeshHandle Renderer::CreateMesh(const MeshData& data) {
+    state_->resourcesChanged = true;
     if (data.indices.size() % 3 != 0) {
         throw std::invalid_argument(
             fmt::format("Renderer::CreateMesh: {} indices do not make whole triangles", data.indices.size()));
@@ -618,6 +625,7 @@ MeshHandle Renderer::CreateMesh(const MeshData& data) {
 }
 
 void Renderer::DestroyMesh(MeshHandle mesh) {
+    state_->resourcesChanged = true;
     state_->Mesh(mesh);
     MeshSlot& slot = state_->meshes[mesh.id - 1];
     glDeleteVertexArrays(1, &slot.vertexArray);
@@ -628,6 +636,15 @@ void Renderer::DestroyMesh(MeshHandle mesh) {
 
 void Renderer::Render(const DrawList& list) {
     State& s = *state_;
+    const uint64_t digest = FrameDigest(list);
+    s.redrew = !s.shown || s.resourcesChanged || digest != s.shownDigest;
+    if (!s.redrew) {
+        s.drawCalls = 0;
+        return;
+    }
+    s.shownDigest = digest;
+    s.shown = true;
+    s.resourcesChanged = false;
     s.drawCalls = 0;
     glDisable(GL_SCISSOR_TEST);
     DrawScene(s, list);
@@ -684,6 +701,10 @@ void Renderer::Finish() {
 
 int Renderer::DrawCalls() const {
     return state_->drawCalls;
+}
+
+bool Renderer::Redrew() const {
+    return state_->redrew;
 }
 
 void WritePng(const std::filesystem::path& path, const Bitmap& bitmap) {

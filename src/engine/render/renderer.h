@@ -13,7 +13,9 @@ class Window;
 
 struct RendererOptions {
     PixelSize size{540, 960};  // the logical frame
-    int multisamples = 4;      // lowered to what the device offers; 1 turns it off
+    // Lowered to what the device offers; 1 turns it off. Four holds the look on the software
+    // rasteriser too, which offers no count between one and four: one leaves the pieces' edges jagged.
+    int multisamples = 4;
     int shadowMapSize = 1024;
 };
 
@@ -48,8 +50,11 @@ public:
     MeshHandle CreateMesh(const MeshData& mesh);
     void DestroyMesh(MeshHandle mesh);
 
-    // Draws a whole frame: the scene, then the canvas sequence over it.
+    // Draws a whole frame: the scene, then the canvas sequence over it. A list that shows what the
+    // last one showed, with no mesh or texture made, changed or removed since, keeps the last frame.
     void Render(const DrawList& list);
+    // Whether the last `Render` drew: false when it kept the frame before.
+    bool Redrew() const;
     // Shows the last frame in the window, scaled to fit with bars. Swapping is the window's.
     void Present(const Window& window);
     // The last frame, top row first, opaque.

@@ -301,5 +301,37 @@ TEST_F(RendererTest, RefusesMeshesThatReachPastTheirVertices) {
     EXPECT_THROW(renderer_->DestroyMesh(handle), std::invalid_argument);
 }
 
+TEST_F(RendererTest, AFrameThatShowsNothingNewKeepsTheLastOne) {
+    Renderer& renderer = *renderer_;
+    DrawList list;
+    list.camera.background = {0, 0, 0, 1};
+    list.light.shadows = false;
+    list.AddQuad(Quad::FromRect({20, 20, 100, 100}, {0.9f, 0.1f, 0.1f, 1}));
+    renderer.Render(list);
+    EXPECT_TRUE(renderer.Redrew());
+    const Bitmap first = renderer.ReadPixels();
+    renderer.Render(list);
+    EXPECT_FALSE(renderer.Redrew()) << "the same list again";
+    EXPECT_EQ(renderer.DrawCalls(), 0);
+    EXPECT_EQ(renderer.ReadPixels().pixels, first.pixels) << "the kept frame still reads back";
+
+    DrawList moved = list;
+    moved.Clear();
+    moved.AddQuad(Quad::FromRect({21, 20, 100, 100}, {0.9f, 0.1f, 0.1f, 1}));
+    renderer.Render(moved);
+    EXPECT_TRUE(renderer.Redrew()) << "a quad one pixel over";
+
+    Bitmap pixel(1, 1);
+    const TextureHandle texture = renderer.CreateTexture(pixel);
+    renderer.Render(moved);
+    EXPECT_TRUE(renderer.Redrew()) << "a texture made since";
+    renderer.Render(moved);
+    EXPECT_FALSE(renderer.Redrew());
+    renderer.UpdateTexture(texture, pixel);
+    renderer.Render(moved);
+    EXPECT_TRUE(renderer.Redrew()) << "a texture changed since";
+    renderer.DestroyTexture(texture);
+}
+
 }  // namespace
 }  // namespace velmora
