@@ -53,6 +53,8 @@ TEST(NameTypingWindowTest, TheNameTypedOnTheKeyboardIsSavedAsTyped) {
     ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
     setenv("DISPLAY", display.Name(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The system's graphics and bus libraries keep memory they never free.
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     const pid_t game = Start(VELMORA_PROGRAM, {"--size", "540x960", "--data-dir", data.Path().string()});
 
     // The keyboard gets a key for the Cyrillic letter, as a player's layout has one; the positions are

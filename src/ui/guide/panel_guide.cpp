@@ -118,7 +118,16 @@ void PanelGuide::SetInit(int i) {
 }
 
 Vec2 PanelGuide::DragWindowSize() {
-    return Commonfun::GetGameUIRect();
+    Vec2 size = Commonfun::GetGameUIRect();
+    // The play area is a fixed 7.6 units wide. On a squarer screen the box is wider than that, and a
+    // tutorial piece dropped near a side wall would lie outside the window, where the overlay refuses
+    // every touch: the step could never be done. There the window takes in the whole box.
+    const Data& data = *Data::i();
+    if (data.m_gameWidth > 0) {
+        const float box = 2 * data.Max_x / data.m_gameWidth * *CanvasWidth::width;
+        size.x = std::min(std::max(size.x, box), static_cast<float>(*CanvasWidth::width));
+    }
+    return size;
 }
 
 // Where the top bar hangs lower than the box reaches (below a notch), the window gives up the top of

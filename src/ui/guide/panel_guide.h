@@ -48,7 +48,7 @@ public:
     void RefreshGuideByAd();
 
     // The drag steps' window in canvas units: the play area, the field's middle 7.6 wide and the
-    // box's depth, which holds the hole at its near end.
+    // box's depth, which holds the hole at its near end; as wide as the box where the box is wider.
     static Vec2 DragWindowSize();
     static void KeepUnderTheStrip(RectLayout& window);
 

@@ -145,15 +145,23 @@ TEST_F(PanelGuideTest, TheDragWindowIsSizedToThePlayArea) {
     Data& data = *Data::i();
     SceneObject& box = game.GetWorld().CreateObject("Game3D");
     Game3D& field = box.AddComponent<Game3D>();
-    for (const Vec2& shape : {Vec2{8.6f, 15.3f}, Vec2{12, 21}}) {
-        data.m_gameWidth = shape.x;
-        data.m_gameHeight = shape.y;
-        field.m_gameLeftHeigth = shape.y - 7.6f;
+    // The box's half width as the camera fit leaves it: inside the play area on 9:16 and 9:21, wider
+    // than it on a square screen, where the window must take in the whole box.
+    struct Shape {
+        float width, height, halfBox, windowUnits;
+    };
+    for (const Shape& shape :
+         {Shape{8.6f, 15.3f, 3.3f, 7.6f}, Shape{12, 21, 3.3f, 7.6f}, Shape{15.3f, 15.3f, 5.5f, 11}}) {
+        data.m_gameWidth = shape.width;
+        data.m_gameHeight = shape.height;
+        data.Max_x = shape.halfBox;
+        field.m_gameLeftHeigth = shape.height - 7.6f;
         SceneObject& piece = AddPiece("62_0", 0, 0);
         PanelGuide& guide = Open(1);
         const Vec2 size = guide.m_rect->Size();
-        EXPECT_NEAR(size.x, 7.6f / shape.x * *CanvasWidth::width, 0.01f) << shape.x;
-        EXPECT_NEAR(size.y, field.m_gameLeftHeigth / shape.y * *CanvasWidth::height, 0.01f) << shape.x;
+        EXPECT_NEAR(size.x, shape.windowUnits / shape.width * *CanvasWidth::width, 0.01f) << shape.width;
+        EXPECT_NEAR(size.y, field.m_gameLeftHeigth / shape.height * *CanvasWidth::height, 0.01f)
+            << shape.width;
         World::Current().Destroy(guide.Object());
         World::Current().Destroy(piece);
         game.Run();
