@@ -44,7 +44,7 @@ NOT_YET_LIVE = """
     AsynchAddressables BackgroundFullScreen CanvasFullScreen CheakAssetBundleVersion ChooseOption
     clickOver DestoryManager GravitySystem ItemHomeGift ItemUpdataDiamond ItemUpdataDiamondHL
     ItemUpdataLevelTime MyDrag OnPointerUpDown ParentMoveUp ScrollGold ScrollViewHelper
-    SizeDeltaFull Slider TrailEmitter UGUISize UIBatches UIBatchesBackUp
+    Slider TrailEmitter UGUISize UIBatches UIBatchesBackUp
 """.split()
 
 

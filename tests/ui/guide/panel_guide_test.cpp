@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/log/my_debug.h"
 #include "core/screen/canvas_width.h"
@@ -110,6 +111,34 @@ TEST_F(PanelGuideTest, AWidgetStepFramesItsButtonAndOnlyItTakesTouches) {
     EXPECT_TRUE(clicked.empty()) << "the mask keeps the pause button from being pressed";
     game.Tap(tips);
     EXPECT_EQ(clicked, std::vector<std::string>{"BtnTips"});
+}
+
+// The shades are sized from the canvas at their first frame: together with the window they cover the
+// whole screen, with no point left undimmed and none dimmed inside the window.
+TEST_F(PanelGuideTest, TheShadesDimTheWholeScreenButTheWindow) {
+    AddButton("BtnTips", {200, -760}, LayerControl::LayerGameUI.Get());
+    PanelGuide& guide = Open(3);
+    std::vector<const RectLayout*> shades;
+    for (const char* name : {"ShadeTop", "ShadeBottom", "ShadeLeft", "ShadeRight"}) {
+        const SceneObject* shade = guide.m_rect->Object().Find(name);
+        ASSERT_NE(shade, nullptr) << name;
+        shades.push_back(shade->GetComponent<RectLayout>());
+    }
+    const auto inside = [](const RectLayout& rect, Vec2 point) {
+        const auto corners = rect.WorldCorners();
+        return point.x > corners[0].x && point.x < corners[2].x && point.y > corners[0].y &&
+               point.y < corners[2].y;
+    };
+    const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    for (int i = 0; i <= 20; ++i) {
+        for (int j = 0; j <= 20; ++j) {
+            const Vec2 point{screen.x * (0.01f + 0.98f * static_cast<float>(i) / 20),
+                             screen.y * (0.01f + 0.98f * static_cast<float>(j) / 20)};
+            const bool open = inside(*guide.m_rect, point);
+            const auto dims = [&](const RectLayout* shade) { return inside(*shade, point); };
+            EXPECT_EQ(std::ranges::count_if(shades, dims), open ? 0 : 1) << point.x << ", " << point.y;
+        }
+    }
 }
 
 TEST_F(PanelGuideTest, AWidgetStepWithoutItsButtonChangesNothing) {
