@@ -41,7 +41,7 @@ EXCUSED = {
 # no template or code path makes yet. This is no excuse: the census names them on every run, and each
 # is to leave the list as soon as the game makes it.
 NOT_YET_LIVE = """
-    AsynchAddressables BackgroundFullScreen CanvasFullScreen CheakAssetBundleVersion ChooseOption
+    AsynchAddressables BackgroundFullScreen CheakAssetBundleVersion ChooseOption
     clickOver DestoryManager GravitySystem ItemHomeGift ItemUpdataDiamond ItemUpdataDiamondHL
     ItemUpdataLevelTime MyDrag OnPointerUpDown ParentMoveUp ScrollGold ScrollViewHelper
     Slider TrailEmitter UGUISize UIBatches UIBatchesBackUp
