@@ -207,4 +207,22 @@ void DrawLitMesh(Renderer::State& state, const MeshSlot& mesh, const Mat4& model
 // Turns on the blending of straight-alpha colours in `blend`'s way.
 void SetBlend(Blend blend);
 
+// Sets the wrapping and filtering of the bound texture.
+void SetSampling(const TextureOptions& options);
+
+// The light's view and projection, fitted around what casts shadows.
+struct ShadowFit {
+    Mat4 viewProjection{1};
+    float texelSize = 0;  // world units a shadow map texel spans
+    bool any = false;
+};
+
+// Also lists the casters in `state.casterScratch`.
+ShadowFit FitShadow(Renderer::State& state, const DrawList& list, int mapSize);
+// Draws the casters listed by `FitShadow` into the shadow map.
+void DrawShadowPass(Renderer::State& state, const ShadowFit& fit);
+
+// The shadow map, then the lit meshes, particles and trails of `list`, into the frame buffer.
+void DrawScene(Renderer::State& state, const DrawList& list);
+
 }  // namespace velmora
