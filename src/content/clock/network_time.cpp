@@ -1,7 +1,6 @@
 #include "content/clock/network_time.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "content/save/local_data.h"
 #include "core/log/my_debug.h"
 #include "core/timing/delay_function.h"
+#include "engine/base/decimal_text.h"
 #include "engine/host/service_modules.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/engine.h"
@@ -22,19 +22,6 @@ constexpr double kRequestTimeout = 2;
 
 float SinceBase() {
     return static_cast<float>(Time::UnscaledNow()) - *NetworkTime::GameTime;
-}
-
-// A decimal integer with blanks around it at most.
-std::optional<int64_t> DecimalSeconds(std::string_view body) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const size_t first = body.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return std::nullopt;
-    body = body.substr(first, body.find_last_not_of(kBlanks) - first + 1);
-    if (body.front() == '+') body.remove_prefix(1);
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (error != std::errc() || end != body.data() + body.size() || body.empty()) return std::nullopt;
-    return value;
 }
 
 int64_t DeviceSeconds() {
@@ -131,7 +118,7 @@ Routine NetworkTime::getSTime() {
     // Named, not built inside the co_await (see `Wait`).
     auto answered = Wait::Until([answer] { return answer->has_value(); });
     co_await answered;
-    std::optional<int64_t> seconds = (*answer)->ok ? DecimalSeconds((*answer)->body) : std::nullopt;
+    std::optional<int64_t> seconds = (*answer)->ok ? DecimalText<int64_t>((*answer)->body) : std::nullopt;
     if (seconds && !IsLiveSecond(*seconds)) seconds.reset();
     if (!seconds) {
         auto pause = Wait::RealSeconds(retryPause_);

@@ -15,6 +15,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/decimal_text.h"
 #include "engine/base/log.h"
 
 namespace velmora {
@@ -63,20 +64,6 @@ std::filesystem::path MoveAside(const std::filesystem::path& file) {
         }
     }
     return aside;
-}
-
-// A number that another program or an older save wrote as decimal text, blanks around it allowed.
-template <class Number>
-std::optional<Number> DecimalText(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    if (text.front() == '+') text.remove_prefix(1);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 }  // namespace
