@@ -40,12 +40,29 @@ EXCUSED = {
 # NOT YET LIVE: types that the game is meant to use where its templates serve the player, but that
 # no template or code path makes yet. This is no excuse: the census names them on every run, and each
 # is to leave the list as soon as the game makes it.
-NOT_YET_LIVE = """
-    AsynchAddressables BackgroundFullScreen CheakAssetBundleVersion ChooseOption
-    clickOver DestoryManager GravitySystem ItemHomeGift ItemUpdataDiamond ItemUpdataDiamondHL
-    ItemUpdataLevelTime MyDrag OnPointerUpDown ParentMoveUp ScrollGold ScrollViewHelper
-    Slider TrailEmitter UGUISize UIBatches UIBatchesBackUp
-""".split()
+NOT_YET_LIVE = [
+    "AsynchAddressables",
+    "BackgroundFullScreen",
+    "CheakAssetBundleVersion",
+    "ChooseOption",
+    "clickOver",
+    "DestoryManager",
+    "GravitySystem",
+    "ItemHomeGift",
+    "ItemUpdataDiamond",
+    "ItemUpdataDiamondHL",
+    "ItemUpdataLevelTime",
+    "MyDrag",
+    "OnPointerUpDown",
+    "ParentMoveUp",
+    "ScrollGold",
+    "ScrollViewHelper",
+    "Slider",
+    "TrailEmitter",
+    "UGUISize",
+    "UIBatches",
+    "UIBatchesBackUp",
+]
 
 
 def census(playtest, arguments):
