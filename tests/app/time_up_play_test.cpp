@@ -1,5 +1,6 @@
-// The level timer running out in the real game: the fail dialog and its two revives, a piece
-// dropped in after the time ran out, and a level left in its last seconds.
+// The level timer in the real game: its text under the level-time label, the time running out with the
+// fail dialog and its two revives, a piece dropped in after the time ran out, and a level left in its
+// last seconds.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "tests/app/saved_game.h"
 #include "tests/support/log_capture.h"
 #include "ui/dialogs/panel_fail.h"
+#include "ui/labels/value_labels.h"
 
 namespace velmora {
 namespace {
@@ -31,6 +33,27 @@ void WatchVideo(SavedGame& play) {
     play.game->RunFor(3.5);
     ASSERT_TRUE(play.game->CloseAdvert());
     play.game->RunFor(0.5);
+}
+
+// The level-time label sits on the text the timer writes; a change of the level time reaching it must
+// not overwrite the countdown, which goes on underneath.
+TEST(TimeUpPlayTest, TheLevelTimeLabelLeavesTheCountdownToTheTimer) {
+    LogCapture log;
+    SavedGame play(6);
+    ASSERT_TRUE(play.PlayFromHome());
+    GameSession& game = *play.game;
+    const ItemUpdataLevelTime* label = game.Component<ItemUpdataLevelTime>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->m_text.Get(), nullptr);
+    EXPECT_EQ(label->m_text.Get(), ItemTopBar::i->time.Get()) << "the label is on the timer's text";
+    const std::string shown = label->m_text->text;
+    EXPECT_NE(shown, "00:00") << "the timer has written the level time";
+
+    DispathMethod::dispathEvent("ItemUpdataLevelTimeUpdata");
+    EXPECT_EQ(label->m_text->text, shown);
+    game.RunFor(2);
+    EXPECT_NE(label->m_text->text, shown) << "the countdown goes on";
+    EXPECT_EQ(label->m_text->text.size(), shown.size());
 }
 
 TEST(TimeUpPlayTest, EitherReviveGivesBackHalfTheLevelTimeAndPlayGoesOn) {

@@ -51,7 +51,6 @@ NOT_YET_LIVE = [
     "ItemHomeGift",
     "ItemUpdataDiamond",
     "ItemUpdataDiamondHL",
-    "ItemUpdataLevelTime",
     "MyDrag",
     "OnPointerUpDown",
     "ParentMoveUp",
