@@ -42,7 +42,6 @@ EXCUSED = {
 # is to leave the list as soon as the game makes it.
 NOT_YET_LIVE = [
     "AsynchAddressables",
-    "BackgroundFullScreen",
     "CheakAssetBundleVersion",
     "ChooseOption",
     "clickOver",
