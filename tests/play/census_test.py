@@ -33,7 +33,6 @@ EXCUSED = {
     "LogEventMgr": "a holder of one static operation that does nothing",
     "LookatCamera": "the game's only camera looks straight down, where a turn about the vertical cannot face it",
     "MyDelegate": "declares the callback types that widgets share; an instance does nothing",
-    "SpineFangkuaibaoxiang": "nothing in the game creates this chest effect",
     "TimeSystem": "a marker with no fields and no behaviour",
 }
 
@@ -46,7 +45,6 @@ NOT_YET_LIVE = [
     "ChooseOption",
     "clickOver",
     "DestoryManager",
-    "GravitySystem",
     "ItemHomeGift",
     "ItemUpdataDiamond",
     "ItemUpdataDiamondHL",

@@ -7,6 +7,7 @@
 #include "content/catalogue/load_manager.h"
 #include "content/tables/Model.h"
 #include "content/tables/Skin.h"
+#include "core/effects/effect_objects.h"
 #include "core/layers/message_channels.h"
 #include "engine/graphics/graphics_assets.h"
 #include "engine/graphics/render_module.h"
@@ -22,6 +23,8 @@ constexpr Vec3 kIconAngles{-20, 30, 0};
 constexpr float kSecondsPerTurn = 3;
 // Room around the model's reach, so that no corner touches the slot's frame as it turns.
 constexpr float kMargin = 1.05f;
+// The block chest bursts over the new pieces and is gone once its light has faded.
+constexpr float kChestSeconds = 1.0f;
 
 }  // namespace
 
@@ -82,6 +85,8 @@ void PanelCubeUnlock::SetInit(int skin) {
             roller->Object().SetActive(false);
         }
     }
+    if (SpineFangkuaibaoxiang* chest = SpineFangkuaibaoxiang::Create(&Object()))
+        chest->SetInit("open", kChestSeconds);
 }
 
 void PanelCubeUnlock::Btn_Close() {

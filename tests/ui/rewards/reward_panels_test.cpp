@@ -6,7 +6,9 @@
 #include "content/settings/settings_assets.h"
 #include "content/tables/Mat.h"
 #include "content/tables/Model.h"
+#include "core/effects/effect_objects.h"
 #include "core/transitions/panel_transitions.h"
+#include "gameplay/field/gravity_system.h"
 #include "tests/ui/shop/shop_fixture.h"
 #include "ui/rewards/chest_panel.h"
 #include "ui/rewards/pig_win_panel.h"
@@ -202,6 +204,39 @@ TEST_F(RewardTest, TheSkinPanelShowsARollerForEachKindAndHidesTheRest) {
     EXPECT_EQ(first.Object().GetTransform().LocalEulerAngles(), Vec3(0, 0, 0)) << "the slot stays upright";
     panel->Btn_Close();
     EXPECT_TRUE(panel->IsClosing());
+}
+
+TEST_F(RewardTest, TheSkinPanelOpensWithABlockChestThatBurstsThrowsItsBlocksUpAndGoes) {
+    PanelCubeUnlock* panel = PanelCubeUnlock::Create(LayerControl::UI3D.Get());
+    panel->SetInit(1);
+    const std::vector<SpineFangkuaibaoxiang*> chests = World::Current().FindAll<SpineFangkuaibaoxiang>();
+    ASSERT_EQ(chests.size(), 1u);
+    EXPECT_EQ(chests[0]->Object().Parent(), &panel->Object()) << "drawn over the new pieces";
+    std::vector<GravitySystem*> blocks;
+    for (SceneObject* bits : chests[0]->Object().Children()) {
+        for (SceneObject* child : bits->Children()) {
+            if (auto* block = child->GetComponent<GravitySystem>()) blocks.push_back(block);
+        }
+    }
+    ASSERT_EQ(blocks.size(), 6u);
+    Run(0.4);
+    for (const GravitySystem* block : blocks)
+        EXPECT_FALSE(block->Object().ActiveSelf()) << "not before the burst";
+    const float startY = blocks[0]->GetTransform().Position().y;
+    Run(0.1);
+    for (const GravitySystem* block : blocks) EXPECT_TRUE(block->Object().ActiveSelf()) << "out at the burst";
+    EXPECT_LT(blocks[0]->GetTransform().Position().y, startY) << "thrown downwards first";
+    Run(0.35);
+    int arrived = 0;
+    for (const GravitySystem* block : blocks) {
+        if (block->m_gravityPoint) continue;
+        ++arrived;
+        EXPECT_GT(block->GetTransform().Position().y, startY) << "up in the light above the chest";
+    }
+    EXPECT_GE(arrived, 4) << "most blocks reach the light before the chest goes";
+    Run(0.2);
+    EXPECT_TRUE(World::Current().FindAll<SpineFangkuaibaoxiang>().empty()) << "gone after 1 s";
+    EXPECT_TRUE(panel->_listRoll[0]->Object().ActiveSelf()) << "the pieces stay";
 }
 
 }  // namespace
