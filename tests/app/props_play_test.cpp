@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
+#include "core/effects/effect_objects.h"
+#include "engine/effects/trail_emitter.h"
 #include "gameplay/bars/item_bottom_bar.h"
 #include "gameplay/bars/item_ice_buff.h"
 #include "tests/app/saved_game.h"
@@ -52,6 +56,22 @@ int Rising(SavedGame& play, float by) {
     return static_cast<int>(rose.size());
 }
 
+// The streak that the magnet's glow leaves behind the piece it pulls: the points it has laid, longest
+// along the box's depth, in which the piece flies to the hole.
+float StreakLength() {
+    float longest = 0;
+    for (const Ref<Cell3D>& cell : Game().m_cells) {
+        const ItemRecieveFX* glow = cell ? cell->m_autoTx.Get() : nullptr;
+        const SceneObject* streak = glow ? glow->Object().Find("Streak") : nullptr;
+        const TrailEmitter* trail = streak ? streak->GetComponent<TrailEmitter>() : nullptr;
+        if (!trail || trail->Points().empty()) continue;
+        const float z = trail->Points().back().position.z;
+        for (const TrailEmitter::Point& point : trail->Points())
+            longest = std::max(longest, std::abs(point.position.z - z));
+    }
+    return longest;
+}
+
 // What a use of the prop does to the running level, checked right after its button was tapped.
 void ExpectEffect(SavedGame& play, int prop) {
     switch (prop) {
@@ -65,7 +85,13 @@ void ExpectEffect(SavedGame& play, int prop) {
             break;
         case 2: {
             const TargetInfo& first = Game().m_listTargetNow.at(0);
-            play.game->RunFor(3);
+            float streak = 0;
+            for (int frame = 0; frame < 30; ++frame) {
+                play.game->Step();
+                streak = std::max(streak, StreakLength());
+            }
+            EXPECT_GT(streak, 0.5f) << "the pulled piece leaves a streak on its way";
+            play.game->RunFor(2.5);
             EXPECT_EQ(first.m_collectNum, 1) << "a piece of the first target flew in";
             break;
         }

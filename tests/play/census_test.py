@@ -54,7 +54,6 @@ NOT_YET_LIVE = [
     "ScrollGold",
     "ScrollViewHelper",
     "Slider",
-    "TrailEmitter",
     "UGUISize",
     "UIBatches",
     "UIBatchesBackUp",
