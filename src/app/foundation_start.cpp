@@ -4,6 +4,7 @@
 #include "common/text/unscaled_clock.h"
 #include "content/catalogue/engine_sources.h"
 #include "content/catalogue/load_manager.h"
+#include "content/catalogue/resource_info.h"
 #include "content/clock/network_time.h"
 #include "content/save/local_data.h"
 #include "content/tables/sheet_table.h"
@@ -24,8 +25,15 @@ void StartFoundation(const Options& options) {
         return asset->text;
     };
     NetworkTime::ServerBase = options.timeServer;
+    if (!options.contentServer.empty()) {
+        if (ResourceLoadType* loader = ResourceLoadType::i()) loader->AndroidURL = options.contentServer;
+    }
     AudioControl::isMusic = [] { return LocalData::isMusic(); };
     AudioControl::IsSound = [] { return LocalData::IsSound(); };
+}
+
+std::string FirstScene(const Options& options) {
+    return options.contentServer.empty() ? "PreloadScene" : "StartScene";
 }
 
 }  // namespace velmora

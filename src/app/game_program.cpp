@@ -10,7 +10,6 @@
 #include "app/foundation_start.h"
 #include "app/game_links.h"
 #include "app/launch_script.h"
-#include "content/catalogue/resource_info.h"
 #include "engine/base/log.h"
 #include "engine/host/standard_modules.h"
 #include "engine/host/window_host.h"
@@ -23,8 +22,6 @@ namespace velmora {
 namespace {
 
 constexpr const char* kMainScene = "velmoraScene";
-// Holds the update screen, which loads the main scene once the content is up to date.
-constexpr const char* kStartScene = "StartScene";
 
 // Makes the data folder; a reason when it cannot.
 std::string MakeFolder(const std::filesystem::path& folder) {
@@ -81,21 +78,14 @@ int RunGame(const Options& options) {
         *LaunchScript::debugBuild = options.debug;
 
         World& world = engine.GetWorld();
-        if (!world.HasTemplate(kMainScene)) {
-            std::cerr << "velmora: the game's content is missing: there is no scene \"" << kMainScene
-                      << "\"\n";
-            return 1;
+        for (const std::string& scene : {std::string(kMainScene), FirstScene(options)}) {
+            if (!world.HasTemplate(scene)) {
+                std::cerr << "velmora: the game's content is missing: there is no scene \"" << scene
+                          << "\"\n";
+                return 1;
+            }
         }
-        const bool update = !options.contentServer.empty();
-        if (update && !world.HasTemplate(kStartScene)) {
-            std::cerr << "velmora: the game's content is missing: there is no scene \"" << kStartScene
-                      << "\"\n";
-            return 1;
-        }
-        if (update) {
-            if (ResourceLoadType* loader = ResourceLoadType::i()) loader->AndroidURL = options.contentServer;
-        }
-        world.LoadScene(update ? kStartScene : kMainScene);
+        world.LoadScene(FirstScene(options));
         WindowHost host(engine, window, renderer);
         host.Run();
         return 0;

@@ -8,7 +8,6 @@
 #include "app/foundation_start.h"
 #include "app/game_links.h"
 #include "app/launch_script.h"
-#include "content/catalogue/resource_info.h"
 #include "engine/base/utf8.h"
 #include "engine/host/input_module.h"
 #include "engine/host/service_modules.h"
@@ -22,6 +21,8 @@ namespace velmora {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+// The preloading start scene needs two; more means its content is broken.
+constexpr int kMostPreloadFrames = 10;
 
 SceneObject* FindPath(SceneObject& object, std::string_view path) {
     const size_t slash = path.find('/');
@@ -75,14 +76,15 @@ GameSession::GameSession(Settings settings) {
     Options options;
     options.dataFolder = dataFolder_;
     options.timeServer = settings.timeServer;
+    options.contentServer = settings.contentServer;
     StartFoundation(options);
     StartGameLinks();
     *LaunchScript::debugBuild = settings.debug;
-    if (!settings.contentServer.empty()) {
-        if (ResourceLoadType* loader = ResourceLoadType::i()) loader->AndroidURL = settings.contentServer;
-    }
-    engine_->GetWorld().LoadScene(settings.contentServer.empty() ? "velmoraScene" : "StartScene");
+    World& world = engine_->GetWorld();
+    world.LoadScene(FirstScene(options));
     Step();
+    // The preloading start scene hands over to the main scene once the content's index is in.
+    for (int frame = 0; frame < kMostPreloadFrames && world.SceneName() == "PreloadScene"; ++frame) Step();
 }
 
 GameSession::~GameSession() {

@@ -26,6 +26,14 @@ namespace {
 
 constexpr size_t kFrameSamples = AudioMixer::kSampleRate / 60;
 
+// Lines of a missing sound row or clip; the loader's trace of each name it loads (the sound table
+// among them) does not count.
+long SoundProblems(const LogCapture& log) {
+    return std::ranges::count_if(log.Lines(), [](const std::string& line) {
+        return line.find("Sound") != std::string::npos && !line.starts_with("协程热更新资源");
+    });
+}
+
 // A clip found at this gain sounds whole at its row's volume, whatever else sounds over it.
 bool IsWhole(double gain) {
     return gain > 0.9 && gain < 1.1;
@@ -161,7 +169,7 @@ TEST(SoundPlayTest, AClickALiftADropTheWinAndItsChestAreHeardWithTheMusicOff) {
     play.game->RunFor(5);
     EXPECT_TRUE(Whole(ears.Heard(kChestShows, won))) << "the chest shows";
     EXPECT_TRUE(Whole(ears.Heard(kChestOpens, won))) << "and opens";
-    EXPECT_EQ(log.Count("Sound"), 0) << "every row and clip was found";
+    EXPECT_EQ(SoundProblems(log), 0) << "every row and clip was found";
 }
 
 // On a later level, each prop's own sound over its button's click, and a piece that is not wanted
@@ -199,7 +207,7 @@ TEST(SoundPlayTest, ThePropsAndAPieceThrownBackAreHeard) {
     play.game->Release(SavedGame::OverHole());
     play.game->RunFor(2);
     EXPECT_TRUE(Whole(ears.Heard(kThrownBack, drop)));
-    EXPECT_EQ(log.Count("Sound"), 0);
+    EXPECT_EQ(SoundProblems(log), 0);
 }
 
 // The music plays at its row's volume; the pause dialog's switch silences it and brings it back where

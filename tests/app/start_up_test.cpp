@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/launch_script.h"
 #include "content/catalogue/load_manager.h"
+#include "content/catalogue/resource_info.h"
 #include "content/save/local_data.h"
 #include "content/settings/settings_assets.h"
 #include "engine/host/preferences.h"
+#include "engine/scene/time.h"
 #include "engine/storage/preference_store.h"
 #include "gameplay/level/data.h"
 #include "platform/analytics/local_analytics.h"
@@ -17,6 +21,7 @@
 #include "platform/native/publisher_sdk.h"
 #include "platform/platform_module.h"
 #include "tests/app/game_session.h"
+#include "tests/content/content_fixture.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "ui/loading/panel_loading.h"
@@ -49,6 +54,22 @@ TEST(StartUpTest, FirstLaunchEntersLevelOneWithoutEnergyAndTheNextLaunchOpensThe
 }
 
 // The attribution service tells a first launch once per install; only that launch sets the source.
+TEST(StartUpTest, AStartPreloadsEveryGroupsIndexAndOpensTheMainSceneOnTheNextFrames) {
+    LogCapture log;
+    GameSession game;
+    EXPECT_EQ(game.GetEngine().GetWorld().SceneName(), "velmoraScene");
+    EXPECT_LE(Time::FrameCount(), 3) << "the preload holds the start up by no more than a frame or two";
+    ASSERT_NE(game.Component<PanelLoading>(), nullptr);
+    EXPECT_EQ(*ResourceLoadType::m_type, static_cast<int>(LoadMode::Addressable));
+    std::set<std::string> preloaded;
+    for (const auto& [group, container] : LoadManager::i()->m_abIndex) {
+        if (container) preloaded.insert(group);
+    }
+    const std::vector<std::string> built = BuiltGroups();
+    EXPECT_EQ(preloaded, std::set<std::string>(built.begin(), built.end()));
+    EXPECT_EQ(log.Count("加载 id = "), 0) << "every name the start asks for is in the preloaded index";
+}
+
 TEST(StartUpTest, OnlyTheFirstLaunchTellsTheMediaSource) {
     LogCapture log;
     TempFolder data;

@@ -7,6 +7,7 @@
 #include "content/catalogue/load_manager.h"
 #include "content/catalogue/resource_info.h"
 #include "core/log/my_debug.h"
+#include "engine/base/data_node.h"
 #include "engine/base/file_io.h"
 #include "tests/content/content_fixture.h"
 
@@ -165,26 +166,27 @@ TEST_F(PreloadTest, ALaterPanelPreloadReplacesTheEarlierOne) {
     EXPECT_EQ(*LoadAddressables::Finishcount, 0);
 }
 
-TEST_F(PreloadTest, TheAsynchronousStartSwitchesToThePreloadedContainers) {
+TEST_F(PreloadTest, TheStartSceneSwitchesToThePreloadedContainersAndLoadsItsSceneOnceAllAreIn) {
     WriteCatalogue({{"Box", "Prefabs", "PrefabsItem"}});
     WriteContainer("PrefabsItem", "ResourcePrefabs", {{"Box", "P/Box.yaml"}});
     Write("P/Box.yaml", "name: Box\n");
+    engine.GetWorld().AddTemplate("Next", DataNode::Parse("objects:\n  - name: InNext\n", "Next"));
     MyDebug::isLog = false;
     AsynchAddressables& start = engine.GetWorld().CreateObject("start").AddComponent<AsynchAddressables>();
+    start.newScene = "Next";
     engine.Run(1);
     EXPECT_EQ(*ResourceLoadType::m_type, 1);
     EXPECT_TRUE(*MyDebug::isLog);
-    EXPECT_EQ(LoadManager::Load("Box"), nullptr);  // not preloaded yet
+    EXPECT_EQ(*LoadAddressables::count, groupCount);
+    EXPECT_EQ(engine.GetWorld().Find("InNext"), nullptr);
 
-    LoadManager::Remove("Box");
-    LoadAddressables::Load(finish);
     engine.Run(2);
-    EXPECT_NE(LoadManager::Load("Box"), nullptr);
-    log.Clear();
-
-    start.Finish();
-    EXPECT_FALSE(*MyDebug::isLog);
+    EXPECT_EQ(*LoadAddressables::Finishcount, groupCount);
     EXPECT_EQ(log.Count("异步加载完成"), 1);
+    EXPECT_FALSE(*MyDebug::isLog);
+    EXPECT_EQ(engine.GetWorld().SceneName(), "Next");
+    EXPECT_NE(engine.GetWorld().Find("InNext"), nullptr);
+    EXPECT_NE(LoadManager::Load("Box"), nullptr);
 }
 
 }  // namespace

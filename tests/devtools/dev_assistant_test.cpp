@@ -254,6 +254,7 @@ TEST_F(DevAssistantTest, ATruncatedInputFileLoadsItsPairs) {
 TEST_F(DevAssistantTest, ThePanelsIndexGroupLoadsAndListsItsIds) {
     Start(true);
     *MyDebug::isLog = true;  // the debug log's switch
+    log.Clear();             // the start's own preload ends with a line of its own
     panel->StartRoutine(panel->AbccAsync());
     game->Step(5);
     ASSERT_NE(panel->loadedPrefabs, nullptr);

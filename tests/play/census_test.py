@@ -40,7 +40,6 @@ EXCUSED = {
 # no template or code path makes yet. This is no excuse: the census names them on every run, and each
 # is to leave the list as soon as the game makes it.
 NOT_YET_LIVE = [
-    "AsynchAddressables",
     "CheakAssetBundleVersion",
     "ChooseOption",
     "clickOver",

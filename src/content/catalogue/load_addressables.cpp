@@ -38,6 +38,7 @@ void AsynchAddressables::Describe(TypeBuilder<AsynchAddressables>& type) {
 void AsynchAddressables::OnStart() {
     MyDebug::isLog = true;
     ResourceLoadType::m_type = static_cast<int>(LoadMode::Addressable);
+    LoadAddressables::Load(Delegate<void()>(this, &AsynchAddressables::Finish));
 }
 
 void AsynchAddressables::Finish() {

@@ -30,8 +30,9 @@ public:
     static void Load();
 };
 
-// Switches the game to the preloaded containers before its first frame; `Finish` ends the
-// asynchronous start by loading `newScene`.
+// The component of the start scene that preloads the content: before its first frame it switches
+// the loader to the preloaded containers and starts loading them, with `Finish` to run once all are
+// in, which loads `newScene`.
 class AsynchAddressables : public MyBehaviour {
 public:
     std::string newScene;
