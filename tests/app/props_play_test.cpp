@@ -10,6 +10,7 @@
 
 #include "core/effects/effect_objects.h"
 #include "engine/effects/trail_emitter.h"
+#include "engine/graphics/render_module.h"
 #include "gameplay/bars/item_bottom_bar.h"
 #include "gameplay/bars/item_ice_buff.h"
 #include "tests/app/saved_game.h"
@@ -197,6 +198,30 @@ TEST(PropsPlayTest, APropButtonSinksInWhileHeld) {
     play.game->RunFor(0.3);
     EXPECT_NEAR(button->GetTransform().LocalScale().x, 1, 1e-3f);
     EXPECT_EQ(Uses(1), 1) << "the hint was used";
+}
+
+// The sparks of a hint mark are drawn in the overlay queue, so that the pieces lying over a marked
+// one do not hide them; before the hint nothing of the field is.
+TEST(PropsPlayTest, TheSparksOfAHintMarkAreDrawnOverThePile) {
+    LogCapture log;
+    GameSession::Settings settings;
+    settings.drawList = true;
+    SavedGame play(6, {{"Prop1", 1}}, settings);
+    ASSERT_TRUE(play.PlayFromHome());
+    RenderModule* render = play.game->GetEngine().Module<RenderModule>();
+    ASSERT_NE(render, nullptr);
+    const auto overlaid = [&] {
+        int sparks = 0;
+        for (const ParticleDraw& draw : render->BuildDrawList().particles) {
+            if (draw.renderQueue >= kOverlayQueue) sparks += static_cast<int>(draw.billboards.size());
+        }
+        return sparks;
+    };
+    EXPECT_EQ(overlaid(), 0);
+    Press(play, kButtons[1]);
+    play.game->RunFor(1);
+    EXPECT_EQ(Marked(), 3);
+    EXPECT_GT(overlaid(), 3) << "every mark's sparks are in the overlay queue";
 }
 
 TEST(PropsPlayTest, LaterTheStockedPropsAreSpentAndAnEmptyStockOffersToBuyMore) {

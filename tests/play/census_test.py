@@ -41,7 +41,6 @@ EXCUSED = {
 # is to leave the list as soon as the game makes it.
 NOT_YET_LIVE = [
     "CheakAssetBundleVersion",
-    "ChooseOption",
     "clickOver",
     "DestoryManager",
     "ItemHomeGift",
@@ -53,7 +52,6 @@ NOT_YET_LIVE = [
     "ScrollGold",
     "ScrollViewHelper",
     "Slider",
-    "UGUISize",
     "UIBatches",
     "UIBatchesBackUp",
 ]

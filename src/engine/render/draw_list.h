@@ -55,8 +55,12 @@ struct PointLight {
 
 inline constexpr int kMaxPointLights = 4;
 
+// The first queue of blended things that the scene never hides: they are drawn over whatever
+// stands in front of them, as the overlay materials are.
+inline constexpr int kOverlayQueue = 4000;
+
 // Queues as the game's materials number them; the transparent ones come after every opaque one
-// whatever their number.
+// whatever their number, and blended things from `kOverlayQueue` up are never hidden by the scene.
 struct Material {
     Color color;  // times the texture and the vertex colours
     TextureHandle texture;

@@ -227,17 +227,19 @@ void DrawScene(Renderer::State& state, const DrawList& list) {
     BuildParticles(state, list, transparent);
     glDepthMask(GL_FALSE);
     for (const SceneItem& item : transparent) {
+        const bool overlay = item.queue >= kOverlayQueue ||
+                             (item.kind == SceneItem::Mesh && list.meshes[item.index].material.overlay);
+        if (overlay) glDisable(GL_DEPTH_TEST);
         if (item.kind != SceneItem::Mesh) {
             DrawParticles(state, list, item, viewProjection);
-            continue;
+        } else {
+            const MeshDraw& draw = list.meshes[item.index];
+            glUseProgram(state.lit[kLitFull].id);
+            SetBlend(Blend::Alpha);
+            DrawLitMesh(state, state.Mesh(draw.mesh), draw.transform, draw.material,
+                        draw.receiveShadows ? shadowStrength : 0);
         }
-        const MeshDraw& draw = list.meshes[item.index];
-        glUseProgram(state.lit[kLitFull].id);
-        SetBlend(Blend::Alpha);
-        if (draw.material.overlay) glDisable(GL_DEPTH_TEST);
-        DrawLitMesh(state, state.Mesh(draw.mesh), draw.transform, draw.material,
-                    draw.receiveShadows ? shadowStrength : 0);
-        if (draw.material.overlay) glEnable(GL_DEPTH_TEST);
+        if (overlay) glEnable(GL_DEPTH_TEST);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

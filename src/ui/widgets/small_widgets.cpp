@@ -6,6 +6,8 @@
 #include "common/scene/templates.h"
 #include "core/animation/scale_animations.h"
 #include "core/layers/layer_control.h"
+#include "engine/effects/particle_emitter.h"
+#include "engine/graphics/scene_graphics.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
@@ -74,6 +76,16 @@ void OnClickShield::Dur(float dur) {
 }
 
 void ChooseOption::Apply() {
+    // Only this object's own copy of a mesh's material moves, so others drawn with it keep their place.
+    for (MeshRenderer* mesh : Object().GetComponents<MeshRenderer>()) {
+        MaterialAsset* drawn =
+            mesh->DrawnMaterial() && mesh->DrawnMaterial()->settings.renderQueue != renderQueue
+                ? mesh->MaterialInstance()
+                : nullptr;
+        if (drawn) drawn->settings.renderQueue = renderQueue;
+    }
+    for (ParticleEmitter* particles : Object().GetComponents<ParticleEmitter>())
+        particles->renderQueue = renderQueue;
     for (Image* image : Object().GetComponents<Image>()) image->renderQueue = renderQueue;
 }
 

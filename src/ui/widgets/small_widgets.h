@@ -107,7 +107,8 @@ public:
     void Dur(float dur);
 };
 
-// Keeps its image's render queue at `renderQueue`.
+// Keeps the render queue of what its object draws (a mesh's material, particles, an image) at
+// `renderQueue`; from the overlay queue up the scene never hides it.
 class ChooseOption : public Component {
 public:
     int renderQueue = 4001;

@@ -261,8 +261,8 @@ TEST_F(RendererTest, ParticlesAndTrailsBlendOverTheScene) {
     ExpectNear(AtLogical(image, 20, 20), {0.299f, 0.299f, 0.299f, 1}, "grey quad");
 }
 
-// A mark drawn as an overlay shows through what stands in front of it; a plain transparent one
-// behind the same box stays hidden.
+// A mark drawn as an overlay, or sparks in the overlay queue, show through what stands in front of
+// them; a plain transparent mesh or sparks of the usual queue behind the same box stay hidden.
 TEST_F(RendererTest, AnOverlayMeshShowsThroughWhatStandsInFront) {
     Renderer& renderer = *renderer_;
     const MeshHandle box = renderer.CreateMesh(testing::MakeRoundedBox({1, 1, 1}, 0.1f, {}));
@@ -278,12 +278,21 @@ TEST_F(RendererTest, AnOverlayMeshShowsThroughWhatStandsInFront) {
     const Material shown{.color = yellow, .transparent = true, .overlay = true};
     list.meshes.push_back({box, Compose({-1, 0, 8}, {1, 0, 0, 0}, Vec3(0.5f)), hidden});
     list.meshes.push_back({box, Compose({1, 0, 8}, {1, 0, 0, 0}, Vec3(0.5f)), shown});
+    for (const float x : {-1.0f, 1.0f}) {
+        list.particles.push_back(
+            {.renderQueue = x < 0 ? 3000 : kOverlayQueue + 1,
+             .billboards = {{.center = {x, 0.3f, 8}, .size = {0.3f, 0.3f}, .color = yellow}}});
+    }
     renderer.Render(list);
     const Bitmap image = renderer.ReadPixels();
     const Rgb behind = At(image, ProjectToBitmap(list.camera, kSize, {-1, 0, 8}));
     const Rgb over = At(image, ProjectToBitmap(list.camera, kSize, {1, 0, 8}));
     EXPECT_GT(behind.b, behind.r + 100) << "the box in front hides a plain transparent mesh";
     EXPECT_GT(over.r, over.b + 100) << "the overlay is drawn over the box";
+    const Rgb sparkBehind = At(image, ProjectToBitmap(list.camera, kSize, {-1, 0.3f, 8}));
+    const Rgb sparkOver = At(image, ProjectToBitmap(list.camera, kSize, {1, 0.3f, 8}));
+    EXPECT_GT(sparkBehind.b, sparkBehind.r + 100) << "the box hides sparks of the usual queue";
+    EXPECT_GT(sparkOver.r, sparkOver.b + 100) << "sparks of the overlay queue are drawn over the box";
 }
 
 TEST_F(RendererTest, RefusesMeshesThatReachPastTheirVertices) {
