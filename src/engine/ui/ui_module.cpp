@@ -268,6 +268,9 @@ void UiModule::LateFrame() {
 }
 
 void UiModule::Draw() {
+    // What was made after the late layout (a scene is built at the frame's very end) is placed before
+    // it is drawn, or its first frame would show it unscaled in the screen's corner.
+    if (Engine::Current().GetWorld().ShapeChanges() != laidOutAt_) Layout();
     frameItems_ = BuildQuads();
 }
 

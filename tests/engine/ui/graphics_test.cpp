@@ -176,5 +176,34 @@ TEST_F(UiTest, WhatCannotReachTheScreenBuildsNothing) {
     EXPECT_EQ(QuadsOf(ui->BuildQuads()).size(), 42u);
 }
 
+// A scene is built at the end of the frame that asked for it, after the frame's layout: its first
+// drawn frame must still show its canvas scaled to the screen, not in raw canvas units.
+TEST_F(UiTest, ASceneBuiltAtTheFramesEndIsDrawnLaidOut) {
+    world.AddTemplate("Next", DataNode::Parse(R"(
+objects:
+  - name: Screen
+    components:
+      - type: Canvas
+      - type: CanvasScaler
+        referenceResolution: [1080, 1920]
+    children:
+      - name: Box
+        components:
+          - type: RectLayout
+            anchorMin: [0, 0]
+            anchorMax: [0, 0]
+            pivot: [0, 0]
+            anchoredPosition: [100, 200]
+            sizeDelta: [400, 600]
+          - type: Image
+)",
+                                              "Next.yaml"));
+    world.LoadScene("Next");
+    engine.Get().RunFrame(true);
+    const auto quads = QuadsOf(ui->FrameItems());
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(QuadBounds(quads[0]), (Rect{50, 100, 200, 300})) << "half scale on the 540-wide screen";
+}
+
 }  // namespace
 }  // namespace velmora
