@@ -12,6 +12,8 @@
 #include "tests/app/road.h"
 #include "ui/home/panel_home.h"
 #include "ui/labels/value_labels.h"
+#include "ui/rewards/chest_panel.h"
+#include "ui/widgets/small_widgets.h"
 
 namespace velmora {
 namespace {
@@ -81,6 +83,44 @@ TEST_F(RewardsRoadTest, TheStarChestOpensOnceReadyAndAWatchedVideoDoublesIt) {
     Game().Tap(widget->Object());
     Game().RunFor(2);
     EXPECT_EQ(Open(kChest), nullptr);
+}
+
+// A chest of two rewards: each reward's icon and count are lifted out of it onto the panel, after
+// every reward's turning halo, and follow the reward's place and its growth; they go with the panel.
+TEST_F(RewardsRoadTest, EachChestRewardIsDrawnOverItsNeighboursHalo) {
+    Start({{"TotalStar", 40}, {"StarChestBox", 2}, {"StarChestBoxStar", 30}, {"LevelIndex", 6}});
+    ReachHome();
+    const Ref<ItemStarChest> widget = Game().Component<ItemStarChest>();
+    ASSERT_TRUE(widget);
+    Game().Tap(widget->Object());
+    ASSERT_TRUE(WaitFor([this] { return Shows(kChest, "Btn_Get"); }, 4));
+    Game().RunFor(0.5);
+    SceneObject* panel = Open(kChest);
+    ASSERT_NE(panel, nullptr);
+    const std::vector<ItemMat*> rewards = Game().GetWorld().FindAll<ItemMat>(false);
+    ASSERT_EQ(rewards.size(), 2u) << "gold and a hint";
+    const SceneObject* flown = Open(std::string(kChest) + "/Rewards");
+    ASSERT_NE(flown, nullptr);
+    for (const ItemMat* reward : rewards) {
+        const SceneObject& cell = reward->Object();
+        EXPECT_EQ(cell.Parent(), flown);
+        const UIBatchesBackUp* place = cell.GetComponentInChildren<UIBatchesBackUp>();
+        ASSERT_NE(place, nullptr);
+        const SceneObject* front = place->original.Get();
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(front->Parent(), panel) << "lifted onto the panel";
+        EXPECT_GT(front->SiblingIndex(), flown->SiblingIndex()) << "so drawn after every halo";
+        EXPECT_EQ(reward->m_icon->Object().Parent(), front) << "the icon goes with it";
+        const Vec3 at = front->GetTransform().Position(), want = place->GetTransform().Position();
+        EXPECT_NEAR(at.x, want.x, 0.5f);
+        EXPECT_NEAR(at.y, want.y, 0.5f);
+        EXPECT_NEAR(front->GetTransform().LocalScale().x, cell.GetTransform().LocalScale().x, 1e-4f);
+        EXPECT_GT(cell.GetTransform().LocalScale().x, 1.5f) << "grown as it flew out";
+    }
+    Press(kChest, "Btn_Get");
+    Game().RunFor(1);
+    EXPECT_EQ(Open(kChest), nullptr);
+    EXPECT_TRUE(Game().GetWorld().FindAll<UIBatches>(true).empty()) << "the lifted rewards went with it";
 }
 
 TEST_F(RewardsRoadTest, ThePiggyBankRefusesWhileLightAndPaysOutOnceFullEnough) {

@@ -52,8 +52,6 @@ NOT_YET_LIVE = [
     "ScrollGold",
     "ScrollViewHelper",
     "Slider",
-    "UIBatches",
-    "UIBatchesBackUp",
 ]
 
 

@@ -44,6 +44,7 @@ void ItemMat::SetInit(const MatInfo& info) {
 
 void PanelBaoxiang::Describe(TypeBuilder<PanelBaoxiang>& type) {
     type.Field("m_parent", &PanelBaoxiang::m_parent)
+        .Field("m_rewards", &PanelBaoxiang::m_rewards)
         .Handler("Btn_Get", &PanelBaoxiang::Btn_Get)
         .Handler("Btn_Ad", &PanelBaoxiang::Btn_Ad)
         .Handler("Btn_Close", &PanelBaoxiang::Btn_Close);
@@ -88,7 +89,7 @@ void PanelBaoxiang::SetInit(const std::vector<MatInfo*>& awakeList, BoxType box,
 void PanelBaoxiang::Ani(int index) {
     Commonfun::PlayAudio(8);
     if (index < 0 || static_cast<size_t>(index) >= m_awakeList.size()) return;
-    ItemMat* reward = ItemMat::Create(&Object());
+    ItemMat* reward = ItemMat::Create(m_rewards ? m_rewards.Get() : &Object());
     if (!reward) return;
     reward->SetInit(m_awakeList[index]);
     const Vec2 landing{Commonfun::ChangeIndex2(index, isEven) * kSlotWidth, kRewardRise};

@@ -32,8 +32,9 @@ class PanelBaoxiang : public Panel<PanelBaoxiang> {
 public:
     static inline Ref<PanelBaoxiang> i;  // the last created
 
-    Ref<SceneObject> m_parent;  // the chest's controls, shown 1.6 s after opening
-    std::string logAwardList;   // the rewards' analytics label; "" for none
+    Ref<SceneObject> m_parent;   // the chest's controls, shown 1.6 s after opening
+    Ref<SceneObject> m_rewards;  // where the rewards fly out; the panel itself when unset
+    std::string logAwardList;    // the rewards' analytics label; "" for none
     std::vector<MatInfo> m_awakeList;
     bool isEven = false;
     BoxType m_box = BoxType::Blue;

@@ -170,9 +170,11 @@ void UIBatchesBackUp::UpdateRot() {
 void UIBatchesBackUp::UpdateScale() {
     SceneObject* lifted = original.Get();
     if (!lifted) return;
+    // The lifted element left `m_UpDeep` levels behind it: the placeholder's parent and the ancestors
+    // above it up to the one it now hangs under. Their scales are what it no longer inherits.
     Vec3 total = scale;
     const SceneObject* at = Object().Parent();
-    for (int i = 0; i < m_UpDeep - 1 && at; ++i, at = at->Parent()) total *= at->GetTransform().LocalScale();
+    for (int i = 0; i < m_UpDeep && at; ++i, at = at->Parent()) total *= at->GetTransform().LocalScale();
     lifted->GetTransform().SetLocalScale(total);
 }
 

@@ -116,6 +116,48 @@ TEST_F(WidgetsTest, ParentMoveUpPastTheTopLeavesNoParent) {
     EXPECT_EQ(leaf.GetComponent<ParentMoveUp>(), nullptr);
 }
 
+// A lifted element keeps its look: it takes on the scales of every level it left, and its
+// placeholder, which keeps its old place, shows, hides and removes it.
+TEST_F(WidgetsTest, UIBatchesLiftsAnElementAndItsPlaceholderCarriesIt) {
+    engine.GetWorld().CreateObject("Hub").AddComponent<DelayFunction>();
+    SceneObject& top = Element("Top", {100, 100});
+    SceneObject& outer = Element("Outer", {100, 100}, &top);
+    SceneObject& inner = Element("Inner", {100, 100}, &outer);
+    Element("Before", {10, 10}, &inner);
+    SceneObject& badge = Element("Badge", {10, 10}, &inner);
+    Element("After", {10, 10}, &inner);
+    outer.GetTransform().SetLocalScale({2, 2, 1});
+    inner.GetTransform().SetLocalScale({3, 3, 1});
+    badge.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    UIBatches& lift = badge.AddComponent<UIBatches>();
+    lift.UpDeep = 2;
+    lift.isUpdateScale = true;
+    engine.Run(4);
+
+    ASSERT_EQ(badge.Parent(), &top);
+    const UIBatchesBackUp* place = lift.m_BackUp.Get();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->Object().Name(), "backUp(Badge)");
+    EXPECT_EQ(place->Object().Parent(), &inner);
+    EXPECT_EQ(place->Object().SiblingIndex(), 1) << "in the badge's old place";
+    EXPECT_FLOAT_EQ(badge.GetTransform().LocalScale().x, 3) << "0.5 times the 3 and 2 it left";
+
+    inner.GetTransform().SetLocalPosition({40, -30, 0});
+    engine.Run(1);
+    const Vec3 at = badge.GetTransform().Position(), want = place->GetTransform().Position();
+    EXPECT_NEAR(at.x, want.x, 1e-3f);
+    EXPECT_NEAR(at.y, want.y, 1e-3f);
+
+    inner.SetActive(false);
+    EXPECT_FALSE(badge.ActiveSelf()) << "hidden with its place";
+    inner.SetActive(true);
+    EXPECT_TRUE(badge.ActiveSelf());
+    const Ref<SceneObject> lifted = &badge;
+    engine.GetWorld().Destroy(inner);
+    engine.Run(1);
+    EXPECT_FALSE(lifted) << "gone with its place";
+}
+
 // The dragged element shrinks while the desktop mouse hovers over it, through the pointer path.
 using MyDragTest = UiTest;
 
