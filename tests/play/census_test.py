@@ -40,7 +40,6 @@ EXCUSED = {
 # no template or code path makes yet. This is no excuse: the census names them on every run, and each
 # is to leave the list as soon as the game makes it.
 NOT_YET_LIVE = [
-    "CheakAssetBundleVersion",
     "clickOver",
     "DestoryManager",
     "ItemHomeGift",
@@ -51,7 +50,6 @@ NOT_YET_LIVE = [
     "ParentMoveUp",
     "ScrollGold",
     "ScrollViewHelper",
-    "Slider",
 ]
 
 

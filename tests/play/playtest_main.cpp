@@ -388,14 +388,14 @@ int Run(int argc, char** argv) {
 
     GameSession game(SessionSettings(size, data.Path(), renderer, start));
     game.SetDrawing(false);
-    if (!start.contentServer.empty() && !PassUpdateScreen(game)) {
+    // Without pictures to take, the player keeps no list of the ones taken.
+    std::function<void(const std::string&)> shot;
+    if (drawing) shot = [&](const std::string& name) { drawing->Write(game, name); };
+    if (!start.contentServer.empty() && !PassUpdateScreen(game, shot)) {
         std::fprintf(stderr, "the update screen of %s never led to the menu\n", start.contentServer.c_str());
         return 1;
     }
     game.RunFor(1);
-    // Without pictures to take, the player keeps no list of the ones taken.
-    std::function<void(const std::string&)> shot;
-    if (drawing) shot = [&](const std::string& name) { drawing->Write(game, name); };
     if (start.debug) {
         const bool opened = OpenLogViewer(game);
         game.RunFor(1);

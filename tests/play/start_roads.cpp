@@ -7,6 +7,7 @@
 #include "content/update/hot_update.h"
 #include "devtools/dev_assistant_gui.h"
 #include "devtools/reporter.h"
+#include "engine/scene/engine.h"
 #include "tests/app/game_session.h"
 
 namespace velmora {
@@ -31,15 +32,26 @@ Vec2 Centre(GameSession& game, float x, float y, float width, float height) {
 
 }  // namespace
 
-bool PassUpdateScreen(GameSession& game) {
+bool PassUpdateScreen(GameSession& game, const std::function<void(const std::string&)>& shot) {
     const auto menu = [&] { return game.Find("PanelHome(Clone)") != nullptr; };
     const auto listed = [] { return *HotUpdate::_instance && !(*HotUpdate::_instance)->m_Lists.empty(); };
     if (!RunUntil(game, [&] { return listed() || menu(); })) return false;
     if (HotUpdate* screen = *HotUpdate::_instance; screen && !menu()) {
-        // The button sits in the cell the screen draws it in.
+        if (shot) shot("update");
+        // The button sits in the cell the screen draws it in, below any notch.
         const Vec2 corner = screen->getPos(28);
-        game.Tap(
-            Centre(game, corner.x, corner.y, static_cast<float>(screen->w), static_cast<float>(screen->h)));
+        const Rect safe = Screen::SafeArea();
+        const float notch = static_cast<float>(Screen::Height()) - (safe.y + safe.height);
+        game.Tap(Centre(game, corner.x, corner.y + notch, static_cast<float>(screen->w),
+                        static_cast<float>(screen->h)));
+        if (shot) {
+            // Until the first bundles are in.
+            RunUntil(game, [] {
+                return *HotUpdateResource::RequestCount <
+                       static_cast<int>((*HotUpdate::_instance)->m_Lists.size()) - 4;
+            });
+            if (!menu()) shot("update_download");
+        }
     }
     return RunUntil(game, menu);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace velmora {
 
 class GameSession;
@@ -8,7 +11,8 @@ class GameSession;
 
 // With a content server: waits for the update screen to read the server's list, presses its update
 // button when it asks for one, and waits until the game's menu shows. False when it never does.
-bool PassUpdateScreen(GameSession& game);
+// `shot`, when given, takes a picture of the screen as it asks and once the downloads are under way.
+bool PassUpdateScreen(GameSession& game, const std::function<void(const std::string&)>& shot = {});
 
 // With the developer panel: opens its switch group, turns the log viewer on with its button and closes
 // the group again, all by taps where the panel draws them. False when the viewer did not open.

@@ -89,7 +89,7 @@ void CheakAssetBundleVersion::Destroy() {
 }
 
 void CheakAssetBundleVersion::RequestVersionList() {
-    ContentServer::GetText(
+    ContentServer::GetVersionList(
         LoadVo::ServerURL() + "AssetBundleVersion.txt", [this, alive = alive_](const std::string& text) {
             if (!*alive || text.empty()) return;
             const std::vector<std::string> pieces = Split(text, "\n");
@@ -161,13 +161,15 @@ void CheakAssetBundleVersion::CalculateSize() {
 }
 
 void CheakAssetBundleVersion::RequestBundle(const AssetBundleInfo& record) {
-    Log::Error(kRule + fmt::format("请求开始时间:{0}  名称:{1}", Time::UnscaledNow(), record.id));
+    // The progress lines go to the platform log as they are: written as errors, a sound download
+    // would read as a failing one.
+    Log::Info(kRule + fmt::format("请求开始时间:{0}  名称:{1}", Time::UnscaledNow(), record.id));
     ++AllDownLoadFlag;
     ContentServer::FetchBundle(
         LoadVo::ServerURL() + record.id, record.id, static_cast<int>(record.version),
         {record.md5, record.size}, [this, record, alive = alive_](std::shared_ptr<const Archive> bundle) {
             if (!*alive) return;
-            Log::Error(kRule + fmt::format("请求完成时间:{0}  名称:{1}", Time::UnscaledNow(), record.id));
+            Log::Info(kRule + fmt::format("请求完成时间:{0}  名称:{1}", Time::UnscaledNow(), record.id));
             --AllDownLoadFlag;
             if (bundle) arrived_.insert(record.id);
             downloadSize += record.size;
@@ -181,7 +183,7 @@ void CheakAssetBundleVersion::RequestBundle(const AssetBundleInfo& record) {
 }
 
 void CheakAssetBundleVersion::DownloadComplete() {
-    Log::Error(kRule + fmt::format("所有资源下载完成:{0}", Time::UnscaledNow()));
+    Log::Info(kRule + fmt::format("所有资源下载完成:{0}", Time::UnscaledNow()));
     Show("资源下载完毕    (✪ω✪)Y__" + Commonfun::FormatSizeMB(totalSize));
     // In the order of the server's list, whatever order the downloads finished in.
     for (const AssetBundleInfo& record : downloads_) {

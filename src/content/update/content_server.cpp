@@ -7,6 +7,8 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "common/files/data_folder.h"
 #include "common/files/digests.h"
@@ -29,27 +31,42 @@ namespace {
 
 std::shared_ptr<const Archive> OpenBundle(const std::string& path);
 
-// The device's bundles, made on first use, and the fetches waiting for their turn. As a module it
-// goes before the web requests it uses.
+// The version lists of this run by address: those answered, and the asks waiting for one.
+RunStatic<std::map<std::string, std::string>> answeredLists;
+RunStatic<std::map<std::string, std::vector<std::function<void(const std::string&)>>>> listAsks;
+
+// The device's bundles, made on first use, and the fetches waiting for their turn. Asks for the
+// same bytes (one id with one listed md5 and size) share one fetch, so that the update screen and
+// the file checker never download a bundle twice. As a module it goes before the web requests it
+// uses.
 class BundleModule final : public EngineModule {
 public:
+    using Done = std::function<void(std::shared_ptr<const Archive>)>;
+
+    BundleModule(std::filesystem::path folder, HttpClient& http) : cache_(std::move(folder), http) {}
+    BundleCache& Cache() { return cache_; }
+
+    void Add(const std::string& url, const std::string& id, int version, const ListedBundle& listed,
+             Done done) {
+        const std::string key = id + "\n" + listed.md5 + "\n" + std::to_string(listed.size);
+        if (const auto sharing = asks_.find(key); sharing != asks_.end()) {
+            sharing->second.push_back(std::move(done));
+            return;
+        }
+        asks_[key].push_back(std::move(done));
+        waiting_.push_back({url, id, version, listed, key});
+        StartWaiting();
+    }
+
+private:
     struct Fetch {
         std::string url;
         std::string id;
         int version = 0;
         ListedBundle listed;
-        std::function<void(std::shared_ptr<const Archive>)> done;
+        std::string key;
     };
 
-    BundleModule(std::filesystem::path folder, HttpClient& http) : cache_(std::move(folder), http) {}
-    BundleCache& Cache() { return cache_; }
-
-    void Add(Fetch fetch) {
-        waiting_.push_back(std::move(fetch));
-        StartWaiting();
-    }
-
-private:
     void StartWaiting() {
         while (inFlight_ < kDownloadsInFlight && !waiting_.empty()) {
             Fetch fetch = std::move(waiting_.front());
@@ -59,25 +76,28 @@ private:
             options.maxBytes = fetch.listed.size;
             cache_.Fetch(
                 fetch.url, fetch.id, std::to_string(fetch.version),
-                [this, url = fetch.url, done = std::move(fetch.done)](bool ok,
-                                                                      const std::string& pathOrError) {
+                [this, url = fetch.url, key = fetch.key](bool ok, const std::string& pathOrError) {
                     --inFlight_;
                     StartWaiting();
-                    if (!ok) {
-                        Log::Warning(url + ": " + pathOrError);
-                        return done(nullptr);
-                    }
-                    done(OpenBundle(pathOrError));
+                    const std::vector<Done> asks = std::move(asks_[key]);
+                    asks_.erase(key);
+                    if (!ok) Log::Warning(url + ": " + pathOrError);
+                    const std::shared_ptr<const Archive> bundle = ok ? OpenBundle(pathOrError) : nullptr;
+                    for (const Done& done : asks) done(bundle);
                 },
                 options,
                 [listed = fetch.listed](const std::filesystem::path& file) {
                     return CheckBundle(file, listed);
-                });
+                },
+                // The check holds a kept file to the listed md5 and size: whatever version it is
+                // kept under, it is the bundle asked for.
+                BundleCache::OtherVersion::ServeWhenItPasses);
         }
     }
 
     BundleCache cache_;
     std::deque<Fetch> waiting_;
+    std::map<std::string, std::vector<Done>> asks_;  // by key, of the fetches waiting or under way
     int inFlight_ = 0;
 };
 
@@ -198,6 +218,24 @@ void GetText(const std::string& url, std::function<void(const std::string&)> don
     });
 }
 
+void GetVersionList(const std::string& url, std::function<void(const std::string&)> done) {
+    if (const auto answered = answeredLists->find(url); answered != answeredLists->end()) {
+        HttpModule* http = Http();
+        if (!http) return done(answered->second);
+        http->Client().Later([text = answered->second, done = std::move(done)] { done(text); });
+        return;
+    }
+    const bool asked = listAsks->contains(url);
+    (*listAsks)[url].push_back(std::move(done));
+    if (asked) return;
+    GetText(url, [url](const std::string& text) {
+        const std::vector<std::function<void(const std::string&)>> asks = std::move((*listAsks)[url]);
+        listAsks->erase(url);
+        if (!text.empty()) (*answeredLists)[url] = text;
+        for (const auto& ask : asks) ask(text);
+    });
+}
+
 std::string CheckBundle(const std::filesystem::path& path, const ListedBundle& listed) {
     try {
         const auto size = static_cast<int64_t>(std::filesystem::file_size(path));
@@ -226,7 +264,7 @@ void FetchBundle(const std::string& url, const std::string& id, int version, con
         http->Client().Later([done = std::move(done)] { done(nullptr); });
         return;
     }
-    bundles->Add({url, id, version, listed, std::move(done)});
+    bundles->Add(url, id, version, listed, std::move(done));
 }
 
 std::shared_ptr<const Archive> CachedBundle(const std::string& id) {

@@ -45,6 +45,11 @@ bool IsPlainBundleId(std::string_view id);
 // requests in the engine, `done` gets the empty text at once.
 void GetText(const std::string& url, std::function<void(const std::string&)> done);
 
+// The version list at `url`, fetched once a run as `GetText` does: a later ask, or one made while
+// the first is under way, gets the same text from a later poll. An ask that got nothing leaves the
+// next one to fetch again.
+void GetVersionList(const std::string& url, std::function<void(const std::string&)> done);
+
 // What a version list says of one bundle.
 struct ListedBundle {
     std::string md5;

@@ -29,7 +29,8 @@ std::string BundleText(const HotUpdateResource& hot) {
 
 void HotUpdate::Describe(TypeBuilder<HotUpdate>& type) {
     type.Field("HorizontalCount", &HotUpdate::HorizontalCount)
-        .Field("VerticalCount", &HotUpdate::VerticalCount);
+        .Field("VerticalCount", &HotUpdate::VerticalCount)
+        .Field("m_fileCheck", &HotUpdate::m_fileCheck);
 }
 
 void HotUpdate::StartRoutine(const std::function<void(HotUpdate&)>& routine) {
@@ -125,7 +126,10 @@ void HotUpdate::PressUpdate() {
     for (auto& [id, entry] : m_Lists)
         RequestAssetBundle(
             entry, [this](HotUpdateResource& hot) { FinishAb(hot); }, HotUpdateType::Update);
-    if (m_hotUpdateType2 != HotUpdateType2::AllCache && *HotUpdateResource::RequestCount == 0) FinishUpdate();
+    if (m_hotUpdateType2 != HotUpdateType2::AllCache && *HotUpdateResource::RequestCount == 0)
+        return FinishUpdate();
+    if (SceneObject* panel = m_fileCheck.Get(); panel && *HotUpdateResource::RequestCount > 0)
+        panel->SetActive(true);
 }
 
 void HotUpdate::RequestAssetBundle(HotUpdateResource& hotUpdateResource,
@@ -190,6 +194,9 @@ void HotUpdate::FinishSucceed() {
     MyDebug::LogYellow("切换场景");
     Time::SetTimeScale(1);
     changeScene = true;
+    // The screen's object stays; its panel leaves with the start scene, while the checker on it
+    // goes on to write its record.
+    if (SceneObject* panel = m_fileCheck.Get()) panel->SetActive(false);
     std::vector<std::pair<std::string, std::shared_ptr<const Archive>>> bundles;
     for (const auto& [id, entry] : m_Lists) {
         // A bundle whose new version failed keeps the version the device had before; a kept one that
@@ -281,8 +288,6 @@ void HotUpdate::OnUpdate() {
 void HotUpdate::OnGui() {
     UiModule* ui = Engine::Current().Module<UiModule>();
     if (!ui) return;
-    ui->Gui().Box({0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
-                  {0.06f, 0.07f, 0.12f, 1});
     index = 8;
     MyLabel("本地资源的打包时间 " + LocalBuildingTime());
     MyLabel(fmt::format("需要更新的资源个数 {0}", AssetBundleCount()));

@@ -14,6 +14,8 @@
 #include "engine/base/math.h"
 #include "engine/base/run_static.h"
 #include "engine/scene/delegate.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/type_registry.h"
 
 namespace velmora {
@@ -51,6 +53,9 @@ public:
     int FinishCount = 0;
     int64_t FinishSize = 0;
     bool changeScene = false;
+    // The file checker's progress panel, shown while the new bundles download. The checker asks for
+    // the same bundles, which the two share, and keeps its own record of them.
+    Ref<SceneObject> m_fileCheck;
 
     int HorizontalCount = 4;
     int VerticalCount = 42;

@@ -19,8 +19,8 @@ void LoadVo::LoadBuildingTime(const StringDelegate& CallBack) {
 }
 
 void LoadVo::LoadAssetBundleVersion(const StringDelegate& CallBack) {
-    ContentServer::GetText(ContentServer::PathJoin(ServerURL(), "AssetBundleVersion.txt"),
-                           [CallBack](const std::string& text) { CallBack(text); });
+    ContentServer::GetVersionList(ContentServer::PathJoin(ServerURL(), "AssetBundleVersion.txt"),
+                                  [CallBack](const std::string& text) { CallBack(text); });
 }
 
 }  // namespace velmora

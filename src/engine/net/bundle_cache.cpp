@@ -72,7 +72,8 @@ BundleCache::~BundleCache() {
 }
 
 void BundleCache::Fetch(const std::string& url, const std::string& name, const std::string& version,
-                        Callback callback, const HttpOptions& options, Check check) {
+                        Callback callback, const HttpOptions& options, Check check,
+                        OtherVersion otherVersion) {
     if (!IsPlainName(name)) {
         return Answer(std::move(callback), false,
                       fmt::format("\"{}\" is not a plain file name for a bundle", name));
@@ -91,26 +92,39 @@ void BundleCache::Fetch(const std::string& url, const std::string& name, const s
             }
         };
     }
-    if (CachedVersion(name) == version && !CachedPath(name).empty()) {
-        const std::filesystem::path file = CachedPath(name);
-        return CheckThen(check, file,
-                         [this, name, file, callback = std::move(callback)](std::string problem) {
-                             if (problem.empty()) return callback(true, file.string());
+    const std::filesystem::path kept = CachedPath(name);
+    if (CachedVersion(name) == version && !kept.empty()) {
+        return CheckThen(check, kept,
+                         [this, name, kept, callback = std::move(callback)](std::string problem) {
+                             if (problem.empty()) return callback(true, kept.string());
                              Forget(name);
                              callback(false, fmt::format("the kept bundle {} is dropped: {}", name, problem));
                          });
     }
+    if (otherVersion == OtherVersion::ServeWhenItPasses && !kept.empty()) {
+        return CheckThen(check, kept,
+                         [this, url, name, version, kept, callback = std::move(callback), options,
+                          check](const std::string& problem) {
+                             if (problem.empty()) return callback(true, kept.string());
+                             Download(url, name, version, callback, options, check);
+                         });
+    }
+    Download(url, name, version, std::move(callback), options, std::move(check));
+}
+
+void BundleCache::Download(const std::string& url, const std::string& name, const std::string& version,
+                           Callback callback, const HttpOptions& options, Check check) {
     auto id = std::make_shared<HttpRequestId>();
-    *id = http_.Download(
-        url, FileOf(name, version), options,
-        [this, id, url, name, version, check, callback = std::move(callback)](const HttpResult& result) {
-            waiting_.erase(*id);
-            if (!result.ok) return callback(false, result.error);
-            CheckThen(check, FileOf(name, version),
-                      [this, name, version, url, callback](std::string problem) {
-                          Arrived(name, version, url, callback, problem);
-                      });
-        });
+    *id = http_.Download(url, FileOf(name, version), options,
+                         [this, id, url, name, version, check = std::move(check),
+                          callback = std::move(callback)](const HttpResult& result) {
+                             waiting_.erase(*id);
+                             if (!result.ok) return callback(false, result.error);
+                             CheckThen(check, FileOf(name, version),
+                                       [this, name, version, url, callback](std::string problem) {
+                                           Arrived(name, version, url, callback, problem);
+                                       });
+                         });
     waiting_.insert(*id);
 }
 

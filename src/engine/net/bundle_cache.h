@@ -20,6 +20,11 @@ public:
     using Callback = std::function<void(bool ok, const std::string& pathOrError)>;
     // "" when the file at the path may be kept, else the problem. It runs on another thread.
     using Check = std::function<std::string(const std::filesystem::path&)>;
+    // What a fetch does when the current version of its name is another one. With a check that
+    // tells the very bytes asked for, the current file can serve whatever version it is kept under:
+    // it is handed over when it passes (and stays current under its own version), and downloaded
+    // anew otherwise, the current one staying until the new one has arrived.
+    enum class OtherVersion { Download, ServeWhenItPasses };
 
     // Reads the record kept in `folder`, creating the folder when missing. Throws
     // `std::filesystem::filesystem_error` when it cannot be created.
@@ -34,7 +39,8 @@ public:
     // When (name, version) is already current, `check` is run on it again: one that fails is
     // dropped, so that a damaged file is never handed out twice.
     void Fetch(const std::string& url, const std::string& name, const std::string& version, Callback callback,
-               const HttpOptions& options = {}, Check check = {});
+               const HttpOptions& options = {}, Check check = {},
+               OtherVersion otherVersion = OtherVersion::Download);
 
     // The current version's file, or an empty path when there is none.
     std::filesystem::path CachedPath(const std::string& name) const;
@@ -42,6 +48,8 @@ public:
     std::string CachedVersion(const std::string& name) const;
 
 private:
+    void Download(const std::string& url, const std::string& name, const std::string& version,
+                  Callback callback, const HttpOptions& options, Check check);
     std::filesystem::path FileOf(const std::string& name, const std::string& version) const;
     void Arrived(const std::string& name, const std::string& version, const std::string& url,
                  const Callback& callback, const std::string& problem);

@@ -184,5 +184,52 @@ TEST_F(BundleCacheTest, AFileThatFailsItsCheckIsNeverCurrent) {
     EXPECT_EQ(BundleCache(folder_.Path(), http_).CachedVersion("group.zip"), "") << "and stays dropped";
 }
 
+TEST_F(BundleCacheTest, AKeptFileOfTheAskedBytesServesAnyVersionAndAnotherIsFetchedBehindIt) {
+    BundleCache cache(folder_.Path(), http_);
+    ASSERT_TRUE(Fetch(cache, "/v1", "group.zip", "1").ok);
+    // The check tells the bytes asked for, as a listed md5 does.
+    const auto holds = [](std::string wanted) {
+        return [wanted](const std::filesystem::path& file) {
+            try {
+                return Contents(file) == wanted ? std::string() : "holds something else";
+            } catch (const std::exception& error) {
+                return std::string(error.what());
+            }
+        };
+    };
+    const auto fetch = [&](const std::string& path, const std::string& version, const std::string& wanted) {
+        std::optional<Answer> answer;
+        cache.Fetch(
+            server_.Url(path), "group.zip", version,
+            [&](bool ok, const std::string& text) {
+                answer = Answer{ok, text};
+            },
+            {}, holds(wanted), BundleCache::OtherVersion::ServeWhenItPasses);
+        EXPECT_FALSE(answer) << "answered inside the call";
+        for (int round = 0; round < 20000 && !answer; ++round) {
+            http_.Poll();
+            if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return answer.value_or(Answer{});
+    };
+
+    const Answer same = fetch("/v1", "7", "one");
+    ASSERT_TRUE(same.ok) << same.text;
+    EXPECT_EQ(Contents(same.text), "one");
+    EXPECT_EQ(requests_, 1) << "served as kept";
+    EXPECT_EQ(cache.CachedVersion("group.zip"), "1") << "under its own version";
+
+    const Answer refused = fetch("/garbage", "2", "two");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(requests_, 2);
+    EXPECT_EQ(Contents(cache.CachedPath("group.zip")), "one") << "a failed fetch leaves the kept one";
+
+    const Answer changed = fetch("/v2", "2", "two");
+    ASSERT_TRUE(changed.ok) << changed.text;
+    EXPECT_EQ(requests_, 3);
+    EXPECT_EQ(Contents(changed.text), "two");
+    EXPECT_EQ(Files(), (std::set<std::string>{"bundles.txt", "group.zip@2"}));
+}
+
 }  // namespace
 }  // namespace velmora
