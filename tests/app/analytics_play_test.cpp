@@ -61,10 +61,10 @@ TEST(AnalyticsPlayTest, AFirstLaunchWinsLevelOneAndEveryStepIsRecordedInOrder) {
         FieldHands hands(game);
         game.RunFor(4);
         ASSERT_EQ(FieldHands::Game().gameState, GameState::game);
-        // The tutorial shows each wanted piece in turn; the last one lies free in the box.
-        for (int piece = 0; piece < 3 && FieldHands::Game().gameState == GameState::game; ++piece) {
+        // The tutorial shows the wanted piece of each of the first two waves; the last wave's lie free.
+        for (int piece = 0; piece < 4 && FieldHands::Game().gameState == GameState::game; ++piece) {
             Cell3D* next =
-                PanelGuide::Ins ? PanelGuide::Ins->m_targetCell.Get() : FieldHands::Lying(62, true);
+                PanelGuide::Ins ? PanelGuide::Ins->m_targetCell.Get() : FieldHands::Lying(64, true);
             ASSERT_NE(next, nullptr);
             hands.Drop(*next);
             game.RunFor(2);
@@ -99,7 +99,7 @@ TEST(AnalyticsPlayTest, AFirstLaunchWinsLevelOneAndEveryStepIsRecordedInOrder) {
     const Json won = Events(records, "Level_Victory").front();
     EXPECT_EQ(won["Level_ID"], 1);
     EXPECT_EQ(won["LevelType"], "New");
-    EXPECT_EQ(won["ModelNum"], 3);
+    EXPECT_EQ(won["ModelNum"], 4);
     EXPECT_EQ(won["ModelResidual"], 0);
     EXPECT_GT(won["StarNum"].get<int>(), 0);
     EXPECT_GT(won["GoalResidual"].get<int>(), 0) << "time was left";

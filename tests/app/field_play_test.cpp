@@ -1,6 +1,6 @@
-// Level 1 of a first launch played through pointer events on the real game: the tutorial's two pieces
-// are carried and flicked into the hole, a wrong piece is flicked and comes back, and the last wanted
-// piece carried in wins the level.
+// Level 1 of a first launch played through pointer events on the real game: the tutorial's pieces of
+// the first two waves are carried and flicked into the hole, a wrong piece is flicked and comes back,
+// and the last wave's pieces carried in win the level.
 
 #include <gtest/gtest.h>
 
@@ -32,13 +32,16 @@ protected:
     FieldHands hands{game};
 };
 
-TEST_F(FieldPlayTest, LevelOneIsWonByCarryingAndFlickingItsThreePieces) {
+TEST_F(FieldPlayTest, LevelOneIsWonByCarryingAndFlickingItsPieces) {
     game.RunFor(4);  // loading, entry, the opening and its tutorial step
     ASSERT_EQ(Game().gameState, GameState::game);
     ASSERT_GT(Game().m_cells.size(), 3u);
-    ASSERT_EQ(Game().m_listTargetNow.size(), 1u);
-    const TargetInfo& target = Game().m_listTargetNow[0];
-    EXPECT_EQ(target.m_id, 62);
+    // One piece of one kind a wave, then two of a third kind.
+    const auto current = [] {
+        return Game().m_listTargetNow.size() == 1 ? Game().m_listTargetNow[0] : TargetInfo{};
+    };
+    EXPECT_EQ(current().m_id, 62);
+    ASSERT_EQ(Game().m_listTargetNext.size(), 2u);
     // Every piece of a kind shows one mesh, turned about its middle, so the kind draws in one call.
     const Cell3D* some = Game().m_cells.front().Get();
     for (const Ref<Cell3D>& cell : Game().m_cells) {
@@ -60,19 +63,19 @@ TEST_F(FieldPlayTest, LevelOneIsWonByCarryingAndFlickingItsThreePieces) {
     ASSERT_NE(first, nullptr);
     Carry(*first, 0, FloorEdgeZ() - 0.3f);
     game.RunFor(2);
-    EXPECT_EQ(target.m_collectNum, 1);
+    EXPECT_EQ(current().m_id, 63) << "the second wave is current";
 
-    // Its next step shows another piece, which is flicked in.
+    // Its next step shows the second wave's piece, which is flicked in.
     ASSERT_TRUE(PanelGuide::Ins);
     Cell3D* second = PanelGuide::Ins->m_targetCell.Get();
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
     Flick(*second);
     game.RunFor(2);
-    EXPECT_EQ(target.m_collectNum, 2);
+    EXPECT_EQ(current().m_id, 64) << "the last wave is current";
     EXPECT_FALSE(Game().IsGuideNow) << "the tutorial is over";
 
-    Cell3D* wrong = Lying(62, false, 1.5f);
+    Cell3D* wrong = Lying(64, false, 1.5f);
     ASSERT_NE(wrong, nullptr);
     const Ref<Cell3D> back = wrong;
     Flick(*wrong);
@@ -81,10 +84,12 @@ TEST_F(FieldPlayTest, LevelOneIsWonByCarryingAndFlickingItsThreePieces) {
     EXPECT_EQ(back->m_state, CellState::Normal) << "thrown back into the box";
     EXPECT_GT(back->GetTransform().Position().z, FloorEdgeZ());
 
-    Cell3D* third = Lying(62, true);
-    ASSERT_NE(third, nullptr);
-    Carry(*third, 1, FloorEdgeZ() - 0.3f);
-    game.RunFor(2);
+    for (int piece = 0; piece < 2; ++piece) {
+        Cell3D* wanted = Lying(64, true);
+        ASSERT_NE(wanted, nullptr) << piece;
+        Carry(*wanted, 1, FloorEdgeZ() - 0.3f);
+        game.RunFor(2);
+    }
     EXPECT_EQ(Game().gameState, GameState::win);
 }
 

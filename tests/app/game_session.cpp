@@ -63,6 +63,7 @@ GameSession::GameSession(Settings settings) {
     engineSettings.screenHeight = settings.height;
     engineSettings.safeArea = settings.safeArea;
     engineSettings.dataFolder = dataFolder_;
+    engineSettings.seed = settings.seed;
     engine_ = std::make_unique<Engine>(std::move(engineSettings));
     hasRenderer_ = drawing_ = settings.renderer != nullptr || settings.drawList;
     timeFrame_ = std::move(settings.timeFrame);

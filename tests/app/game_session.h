@@ -36,6 +36,7 @@ public:
         bool debug = false;                // as the command line's --debug
         std::string timeServer;            // as the command line's --time-server
         std::string contentServer;         // as the command line's --content-server: the update screen first
+        uint64_t seed = 1;                 // the game's random draws, fixed so that a run can be repeated
         // Builds the draw list of every frame even without a renderer, as the game's frames do.
         bool drawList = false;
         // Told the wall-clock seconds each frame took, when given (for benchmarks).

@@ -134,10 +134,10 @@ TEST(SoundPlayTest, AClickALiftADropTheWinAndItsChestAreHeardWithTheMusicOff) {
     EXPECT_TRUE(Whole(ears.Heard(kClick, tap))) << "the play button's click";
     ASSERT_TRUE(play.WaitForOpening());
 
-    // The tutorial's two pieces, then the last one, which wins.
+    // The tutorial's two pieces, then the last wave's two, the second of which wins.
     size_t won = 0;
-    for (int piece = 0; piece < 3; ++piece) {
-        Cell3D* cell = piece < 2 ? PanelGuide::Ins->m_targetCell.Get() : play.Free(62);
+    for (int piece = 0; piece < 4; ++piece) {
+        Cell3D* cell = piece < 2 ? PanelGuide::Ins->m_targetCell.Get() : play.Free(64);
         ASSERT_NE(cell, nullptr) << "piece " << piece;
         Vec2 at;
         ASSERT_TRUE(SavedGame::PressPoint(*cell, at));
@@ -155,7 +155,7 @@ TEST(SoundPlayTest, AClickALiftADropTheWinAndItsChestAreHeardWithTheMusicOff) {
         EXPECT_TRUE(Whole(ears.Heard(kLifted, lift))) << "piece " << piece << " lifted";
         EXPECT_LT(ears.Heard(kLifted, lift).start, drop) << "as it was lifted";
         EXPECT_TRUE(Whole(ears.Heard(kCollected, drop))) << "piece " << piece << " dropped";
-        if (piece < 2) continue;
+        if (piece < 3) continue;
         EXPECT_TRUE(Whole(ears.Heard(kWin, drop))) << "the win";
         EXPECT_TRUE(Whole(ears.Heard(kRibbons, drop))) << "the ribbons";
         ASSERT_NE(dialog, 0u) << "the win dialog opened";

@@ -98,7 +98,9 @@ TEST(TimeUpPlayTest, ALevelCompletedAfterItsTimeRanOutIsWonOnContinue) {
         game.RunFor(2);
     }
     ASSERT_FALSE(PanelGuide::Ins);
-    Cell3D* last = play.Free(62);
+    ASSERT_TRUE(play.Drop(64)) << "the last wave's first piece";
+    game.RunFor(2);
+    Cell3D* last = play.Free(64);
     ASSERT_NE(last, nullptr);
     Vec2 at;
     ASSERT_TRUE(SavedGame::PressPoint(*last, at));

@@ -16,13 +16,16 @@ Data& Game() {
     return SavedGame::Game();
 }
 
-// Plays level 1 through its tutorial up to the last piece, which is returned.
+// Plays level 1 through its tutorial and the first piece of its last wave, up to the last piece,
+// which is returned.
 Cell3D* UpToTheLastPiece(SavedGame& play) {
     for (int step = 0; step < 2; ++step) {
         if (!PanelGuide::Ins || !play.Drop(*PanelGuide::Ins->m_targetCell.Get())) return nullptr;
         play.game->RunFor(2);
     }
-    return play.Free(62);
+    if (!play.Drop(64)) return nullptr;
+    play.game->RunFor(2);
+    return play.Free(64);
 }
 
 TEST(WinPlayTest, APieceThatWinsUnderThePauseDialogClosesIt) {

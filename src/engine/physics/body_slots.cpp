@@ -154,8 +154,8 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     info.m_restitution = desc.restitution;
     info.m_linearDamping = desc.linearDamping;
     info.m_angularDamping = desc.angularDamping;
-    info.m_rollingFriction = 0;
-    info.m_spinningFriction = 0;
+    info.m_rollingFriction = desc.rollingFriction;
+    info.m_spinningFriction = desc.rollingFriction;
     info.m_linearSleepingThreshold = 0.3f;
     info.m_angularSleepingThreshold = 0.6f;
     slot.body = std::make_unique<btRigidBody>(info);

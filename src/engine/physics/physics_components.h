@@ -21,6 +21,8 @@ class Collider : public Component {
 public:
     float friction = 0.3f;
     float bounciness = 0;
+    // Resists rolling and spinning on a contact, so that a rounded or rocking shape comes to rest.
+    float rollingFriction = 0;
 
     // In the object's own units; the object's scale is applied on top.
     virtual ShapeDesc Shape() const = 0;

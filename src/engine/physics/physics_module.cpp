@@ -97,6 +97,7 @@ void PhysicsModule::Build(Collider& collider) {
     desc.rotation = pose.rotation;
     desc.friction = collider.friction;
     desc.restitution = collider.bounciness;
+    desc.rollingFriction = collider.rollingFriction;
     desc.gravity = !body || body->UseGravity();
     desc.layer = static_cast<uint32_t>(std::clamp(object.Layer(), 0, 31));
     if (body) {
@@ -337,12 +338,14 @@ bool Rigidbody::IsSleeping() const {
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
     type.Field("size", &BoxCollider::size)
         .Field("friction", &Collider::friction)
+        .Field("rollingFriction", &Collider::rollingFriction)
         .Field("bounciness", &Collider::bounciness);
 }
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
     type.Field("hull", &MeshCollider::hull)
         .Field("friction", &Collider::friction)
+        .Field("rollingFriction", &Collider::rollingFriction)
         .Field("bounciness", &Collider::bounciness);
 }
 

@@ -45,6 +45,7 @@ struct BodyDesc {
     Quat rotation{1, 0, 0, 0};
     float friction = 0.3f;
     float restitution = 0;
+    float rollingFriction = 0;
     float linearDamping = 0;
     float angularDamping = 0.05f;
     bool gravity = true;

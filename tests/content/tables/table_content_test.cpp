@@ -96,14 +96,18 @@ TEST_F(TableContentTest, EveryLevelKeepsTheRulesOfItsSkinsAndModels) {
     }
 }
 
-TEST_F(TableContentTest, TheFirstLevelTeachesWithThreePiecesOfKind62) {
+// The tutorial's two drag steps point at the one banana and then the one cherry: no other piece of
+// either kind lies in the box for the finger to be taken as pointing at.
+TEST_F(TableContentTest, TheFirstLevelTeachesWithOnePieceOfEachTutorialKind) {
     const LevelInfo* first = LevelInfo::GetInfoById(LevelMapInfo::GetInfoById(1)->trueId);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->m_targets, "62_3");
-    const auto at = std::find(first->m_kids.begin(), first->m_kids.end(), 62);
-    ASSERT_NE(at, first->m_kids.end());
-    EXPECT_EQ(first->m_knums[static_cast<size_t>(at - first->m_kids.begin())], 3);
-    EXPECT_GT(first->m_kids.size(), 1u);
+    EXPECT_EQ(first->m_targets, "62_1;63_1;64_2");
+    for (const int kind : {62, 63}) {
+        const auto at = std::find(first->m_kids.begin(), first->m_kids.end(), kind);
+        ASSERT_NE(at, first->m_kids.end()) << kind;
+        EXPECT_EQ(first->m_knums[static_cast<size_t>(at - first->m_kids.begin())], 1) << kind;
+    }
+    EXPECT_GT(first->m_kids.size(), 2u);
 }
 
 TEST_F(TableContentTest, RewardsNameGoodsAndChestsStandInOrder) {

@@ -231,6 +231,33 @@ TEST(PhysicsWorldTest, ForceActsAsAnImpulseOverOneStepAndWakes) {
     EXPECT_GT(world.Position(crate).y, 0.55f);
 }
 
+// A ball set rolling keeps on over the floor without rolling friction, and comes to rest with it.
+TEST(PhysicsWorldTest, RollingFrictionBringsARollingBallToRest) {
+    float travelled[2] = {};
+    for (const int resisting : {0, 1}) {
+        PhysicsWorld world;
+        world.CreateBody({.shape = ShapeDesc::Box({10, 0.5f, 10}),
+                          .mass = 0,
+                          .position = {0, -0.5f, 0},
+                          .friction = 1,
+                          .rollingFriction = resisting ? 0.1f : 0});
+        BodyId ball = world.CreateBody({.shape = ShapeDesc::Sphere(0.5f),
+                                        .position = {0, 0.5f, 0},
+                                        .friction = 1,
+                                        .rollingFriction = resisting ? 0.1f : 0,
+                                        .angularDamping = 0});
+        world.SetLinearVelocity(ball, {2, 0, 0});
+        world.SetAngularVelocity(ball, {0, 0, -4});
+        for (int i = 0; i < 2 * kStepsPerSecond; ++i) world.Step();
+        travelled[resisting] = world.Position(ball).x;
+        if (resisting) {
+            EXPECT_LT(glm::length(world.LinearVelocity(ball)), 0.05f);
+        }
+    }
+    EXPECT_GT(travelled[0], 3.5f) << "rolling on freely";
+    EXPECT_LT(travelled[1], 2) << "brought to rest";
+}
+
 enum class SupportGoes { Destroyed, Disabled, PassedThrough, MovedAway };
 
 std::string SupportName(SupportGoes way) {

@@ -167,7 +167,7 @@ TEST_F(FlowTest, PropsOpenAtTheirLevels) {
 }
 
 // The first level from the built content: its pieces under the level root, named by kind and index,
-// in random order, and its one wave.
+// in random order, and its three waves.
 TEST_F(FlowTest, EnteringTheFirstLevelFillsTheBoxFromTheContent) {
     builtTables = true;
     data.EnterLevel();
@@ -183,9 +183,10 @@ TEST_F(FlowTest, EnteringTheFirstLevelFillsTheBoxFromTheContent) {
         EXPECT_EQ(cell->Object().Parent(), &CylinderCode::i->Object());
         named += cell->Object().Name() == std::to_string(cell->m_id) + "_0" ? 1 : 0;
     }
-    EXPECT_EQ(named, 3);  // one first piece of each of the three kinds
-    EXPECT_EQ(Kinds(data.m_listTargetNow), (std::vector<int>{6203}));
-    EXPECT_EQ(data.ModelNum, 3);
+    EXPECT_EQ(named, 4);  // one first piece of each of the four kinds
+    EXPECT_EQ(Kinds(data.m_listTargetNow), (std::vector<int>{6201}));
+    EXPECT_EQ(data.m_listTargetNext.size(), 2u);
+    EXPECT_EQ(data.ModelNum, 4);
     engine.RunFor(1.1);
     EXPECT_TRUE(data.isHelp);
 }

@@ -83,7 +83,7 @@ TEST_F(PanelGuideTest, EveryStepHasARowAndEveryChainEndsOnAPress) {
     }
     for (int step = 1; step <= 9; ++step) ASSERT_NE(GuideInfo::GetInfoById(step), nullptr) << step;
     const std::map<int, std::string> pieces{
-        {1, "62_0"}, {9, "62_1"}, {6, "1001_0"}, {7, "1002_0"}, {8, "1003_0"}};
+        {1, "62_0"}, {9, "63_0"}, {6, "1001_0"}, {7, "1002_0"}, {8, "1003_0"}};
     for (const auto& [step, target] : pieces) EXPECT_EQ(GuideInfo::GetInfoById(step)->target, target) << step;
     std::set<std::string> buttons;
     for (int step = 2; step <= 5; ++step) buttons.insert(GuideInfo::GetInfoById(step)->target);
