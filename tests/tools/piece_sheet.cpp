@@ -1,5 +1,5 @@
 // Draws a contact sheet of piece models, to judge them as a player sees them: each model at icon
-// size from the icon's own angle and from three other sides, on the tray's colour.
+// size from the icon's own angle and from four other sides, on the tray's colour.
 //
 //   piece-sheet OUT.png CELL MODEL.model.yaml...
 //
@@ -20,8 +20,8 @@ namespace {
 
 using namespace velmora;
 
-// The icon's view first, then lying on its side, upside down and end on.
-const Vec3 kViews[] = {{-20, 30, 0}, {70, 10, 90}, {160, -40, 0}, {-10, 100, 30}};
+// The icon's view first, then lying on its side, upside down, from below and end on.
+const Vec3 kViews[] = {{-20, 30, 0}, {70, 10, 90}, {160, -40, 0}, {125, 25, 0}, {-10, 100, 30}};
 
 void Blend(Bitmap& sheet, const Bitmap& icon, int left, int top) {
     for (int y = 0; y < icon.height; ++y) {
