@@ -29,6 +29,8 @@ EXCUSED = {
     "CountDown": "no screen of the game starts a countdown label",
     "Engine2Android": "the bridge to the phone's own framework, which a desktop build does not have",
     "Fun": "a holder of static operations; the game calls them without an instance",
+    "ItemHomeGift": "the offer rules keep every offer point closed, so the home page never shows an "
+    "offer icon",
     "LayerEventManager": "nothing sends its channel, and the tutorial, which could, sends no flag with it",
     "LogEventMgr": "a holder of one static operation that does nothing",
     "LookatCamera": "the game's only camera looks straight down, where a turn about the vertical cannot face it",
@@ -36,21 +38,27 @@ EXCUSED = {
     "TimeSystem": "a marker with no fields and no behaviour",
 }
 
-# NOT YET LIVE: types that the game is meant to use where its templates serve the player, but that
-# no template or code path makes yet. This is no excuse: the census names them on every run, and each
-# is to leave the list as soon as the game makes it.
-NOT_YET_LIVE = [
-    "clickOver",
-    "DestoryManager",
-    "ItemHomeGift",
-    "ItemUpdataDiamond",
-    "ItemUpdataDiamondHL",
-    "MyDrag",
-    "OnPointerUpDown",
-    "ParentMoveUp",
-    "ScrollGold",
-    "ScrollViewHelper",
-]
+# NOT YET LIVE: types that the game is meant to use where its templates serve the player, but for
+# which no such place has been found yet, each with where we looked. This is no excuse: the census
+# names them on every run, and each is to leave the list as soon as the game makes it.
+NOT_YET_LIVE = {
+    "clickOver": "a touch reaches only the touched element and its ancestors, and no element sits "
+    "under an ancestor it must be kept from; no dialog closes on a tap outside it",
+    "DestoryManager": "only the tutorial's rows could send its messages, and everything the tutorial "
+    "shows lives and goes with its overlay",
+    "ItemUpdataDiamond": "diamonds are never earned or spent, so a balance on screen would be a "
+    "meaningless 0",
+    "ItemUpdataDiamondHL": "as the diamond label: the balance never changes, so it never pulses",
+    "MyDrag": "no screen has an element that the player moves by dragging it",
+    "OnPointerUpDown": "no control does one thing on press and another on release; the prop buttons "
+    "use the sinking kind built on it",
+    "ParentMoveUp": "no effect is made inside an element that it must leave; the one burst drawn "
+    "under its neighbours must turn with the star it sits in",
+    "ScrollGold": "nothing starts the stepped gold counter, whose steps show nothing; gold changes "
+    "already roll on the gold labels",
+    "ScrollViewHelper": "no list pages: the shop and rank lists scroll freely and the new-skin panel "
+    "fits on one page",
+}
 
 
 def census(playtest, arguments):
@@ -115,7 +123,9 @@ def main():
     print(f"{len(total)} types, {sum(1 for c in total.values() if c == 0)} never made, "
           f"{len(EXCUSED)} excused")
     if still_unused:
-        print(f"not yet live ({len(still_unused)}): " + " ".join(still_unused))
+        print(f"not yet live ({len(still_unused)}):")
+        for name in still_unused:
+            print(f"  {name}: {NOT_YET_LIVE[name]}")
     for name in now_live:
         print(f"made now, to leave the not-yet-live list: {name} ({total[name]})")
     failed = False
