@@ -38,7 +38,8 @@ TEST(StartUpTest, FirstLaunchEntersLevelOneWithoutEnergyAndTheNextLaunchOpensThe
         GameSession game({.dataFolder = data.Path()});
         ASSERT_NE(game.Component<PanelLoading>(), nullptr) << "the loading screen shows at once";
         powerBefore = LocalData::power();
-        game.RunFor(1);
+        // The screen stays until the level's controls have come, a second after its entry.
+        game.RunFor(1.5);
         EXPECT_EQ(game.Component<PanelLoading>(), nullptr) << "the loading screen has gone";
         EXPECT_EQ(PanelMainScrollView::i->Get(), nullptr) << "no menu on the first launch";
         EXPECT_EQ(Singleton<Data>::i()->gameState, GameState::game);

@@ -94,7 +94,7 @@ void PanelLoading::OnConversionDataSuccess(const std::string& text) {
 }
 
 void PanelLoading::End() {
-    Object().GetWorld().Destroy(Object(), 0.2f);
+    Leave(0.2f);
 }
 
 }  // namespace velmora

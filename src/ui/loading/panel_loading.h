@@ -20,7 +20,7 @@ struct StartupPool {
 
 // The start-up screen. Twenty ticks: the game start at tick 5 (level 1 at once on a first launch,
 // else the main menu), the platform services at tick 15; the screen goes 0.2 s after the last tick,
-// its bar never showing more than 0.95.
+// its bar never showing more than 0.95, or, when it has entered level 1, once that level is whole.
 class PanelLoading : public SteppedLoading<PanelLoading> {
 public:
     std::vector<StartupPool> m_pools;

@@ -37,7 +37,7 @@ void PanelLoadingLevel::OnUpdate() {
 
 void PanelLoadingLevel::End() {
     Commonfun::SetFillAmount(I_Progress, 1);
-    Object().GetWorld().Destroy(Object(), 0.3f);
+    Leave(0.3f);
 }
 
 void PanelLoadingLevel::EntryHome() {

@@ -8,8 +8,8 @@
 namespace velmora {
 
 // The transition screen between the main menu and a level: three ticks a step, the bar filled at the
-// end and the screen gone 0.3 s later. It lives under the loading slot, so it outlasts the menu or the
-// level interface that its own steps remove.
+// end and the screen gone 0.3 s later (a level it enters, once that level is whole). It lives under the
+// loading slot, so it outlasts the menu or the level interface that its own steps remove.
 class PanelLoadingLevel : public SteppedLoading<PanelLoadingLevel> {
 public:
     PanelLoadingLevel() { loopTime = 10; }

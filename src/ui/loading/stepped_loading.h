@@ -1,12 +1,17 @@
 #pragma once
 
+#include <any>
 #include <vector>
 
 #include "common/widgets/widget_setters.h"
+#include "core/events/message_dispatcher.h"
 #include "core/timing/delay_function.h"
 #include "engine/scene/delegate.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/world.h"
 #include "engine/ui/graphics.h"
+#include "gameplay/level/cylinder_code.h"
+#include "gameplay/level/data.h"
 #include "ui/panels/panel.h"
 
 namespace velmora {
@@ -30,6 +35,14 @@ public:
     }
     virtual void End() = 0;
 
+    // The level's controls appear in the same frame as its tutorial step, so the screen goes with
+    // that message rather than a frame later.
+    void RegistEvent() override {
+        Panel<T>::RegistEvent();
+        DispathMethod::registerEvent2(this->EventGroup(), "Control",
+                                      {this, &SteppedLoading::OnControlsShown});
+    }
+
 protected:
     static void DescribeLoading(TypeBuilder<T>& type) {
         type.Field("I_Progress", &SteppedLoading::I_Progress).Field("loopTime", &SteppedLoading::loopTime);
@@ -45,8 +58,28 @@ protected:
                                                            {self, &SteppedLoading::End});
     }
 
+    // Goes `seconds` from now; but a level entered behind the screen shows its pieces first and its
+    // controls a moment later, and the screen stays until then, so that no half-made level is seen.
+    void Leave(float seconds) {
+        if (LevelBeingBuilt()) {
+            leaveWhenLevelWhole_ = true;
+            return;
+        }
+        this->Object().GetWorld().Destroy(this->Object(), seconds);
+    }
+
 private:
+    void OnControlsShown(const std::any& shown) {
+        const bool* isShown = std::any_cast<bool>(&shown);
+        if (leaveWhenLevelWhole_ && isShown && *isShown) this->Object().GetWorld().Destroy(this->Object());
+    }
+    static bool LevelBeingBuilt() {
+        const Data* data = Data::i();
+        return CylinderCode::i.Get() && data && data->gameState == GameState::game && !data->isHelp;
+    }
+
     int ticksPerStep_ = 1;
+    bool leaveWhenLevelWhole_ = false;
 };
 
 }  // namespace velmora
