@@ -30,12 +30,23 @@ void Renderer::Render(const DrawList& list) {
     s.drawCalls = 0;
     glDisable(GL_SCISSOR_TEST);
     DrawScene(s, list);
-    s.DrawCanvas(list);
     const PixelSize size = s.options.size;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frameBuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveBuffer);
-    glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const auto resolve = [&s, size] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.frameBuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveBuffer);
+        glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    };
+    // Quads gain nothing from extra samples but cost a blend for each, so without a mesh among them
+    // (which needs the depth buffer) the canvas goes over the resolved frame.
+    if (list.CanvasMeshes().empty()) {
+        resolve();
+        glBindFramebuffer(GL_FRAMEBUFFER, s.resolveBuffer);
+        s.DrawCanvas(list);
+    } else {
+        s.DrawCanvas(list);
+        resolve();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
