@@ -98,12 +98,14 @@ void GuideNext() {
 }  // namespace
 
 void ItemLock::Describe(TypeBuilder<ItemLock>& type) {
-    type.Field("m_txtLv", &ItemLock::m_txtLv);
+    type.Field("m_txtLv", &ItemLock::m_txtLv).Field("m_hiddenWhileLocked", &ItemLock::m_hiddenWhileLocked);
 }
 
 void ItemLock::InitShow(int openLv) {
     Commonfun::SetLabel(m_txtLv, "Lv." + std::to_string(openLv));
-    Object().SetActive(Data::i()->LevelIndex() < openLv);
+    const bool locked = Data::i()->LevelIndex() < openLv;
+    Object().SetActive(locked);
+    Commonfun::SetActive(!locked, std::span<const Ref<SceneObject>>(m_hiddenWhileLocked));
 }
 
 void ItemBottomBar::Describe(TypeBuilder<ItemBottomBar>& type) {

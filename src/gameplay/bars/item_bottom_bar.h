@@ -14,6 +14,8 @@ namespace velmora {
 class ItemLock : public Component {
 public:
     Ref<Label> m_txtLv;
+    // What would read as usable on a locked prop (its stock badge): hidden while the lock shows.
+    std::vector<Ref<SceneObject>> m_hiddenWhileLocked;
 
     static void Describe(TypeBuilder<ItemLock>& type);
     // "Lv." and the level; shown exactly while the player's level is below it.

@@ -180,14 +180,23 @@ TEST_F(PropBarTest, AtLevelStartTheShakeCoolsExceptOnTheLevelThatOpensIt) {
     EXPECT_FALSE(bar->m_isLockUpset) << "a shut shake does not cool";
 }
 
-TEST_F(PropBarTest, LockBadgesShowTheUnlockLevelUntilItIsReached) {
-    Game().SetLevelIndex(3);
-    DispathMethod::dispathEvent("ItemBottomBarEventLock");
-    const bool locked[] = {false, false, true, true};
-    for (int prop = 0; prop < 4; ++prop) {
-        const ItemLock& badge = *bar->m_itemLock[prop];
-        EXPECT_EQ(badge.m_txtLv->text, "Lv." + std::to_string(Other().m_openPropLv[prop]));
-        EXPECT_EQ(badge.Object().ActiveSelf(), locked[prop]) << prop;
+// A locked prop shows its lock and no stock badge, which would read as usable; the shake has none.
+TEST_F(PropBarTest, LockBadgesShowTheUnlockLevelUntilItIsReachedAndHideTheStock) {
+    const char* const stocks[] = {"Tray/BtnUpSet/Count", "Tray/BtnTips/Count", "Tray/BtnBack/Count",
+                                  "Tray/BtnProp3/Count"};
+    for (const int level : {3, 10, 1}) {
+        SCOPED_TRACE(level);
+        Game().SetLevelIndex(level);
+        DispathMethod::dispathEvent("ItemBottomBarEventLock");
+        for (int prop = 0; prop < 4; ++prop) {
+            const ItemLock& badge = *bar->m_itemLock[prop];
+            const bool locked = level < Other().m_openPropLv[prop];
+            EXPECT_EQ(badge.m_txtLv->text, "Lv." + std::to_string(Other().m_openPropLv[prop]));
+            EXPECT_EQ(badge.Object().ActiveSelf(), locked) << prop;
+            const SceneObject* stock = bar->Object().Find(stocks[prop]);
+            ASSERT_NE(stock, nullptr);
+            EXPECT_EQ(stock->ActiveSelf(), prop > 0 && !locked) << prop;
+        }
     }
 }
 
