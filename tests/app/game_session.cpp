@@ -99,6 +99,11 @@ void GameSession::Step(int frames) {
     }
 }
 
+void GameSession::StepSlow(double seconds) {
+    clock_->Advance(seconds);
+    RunFrame();
+}
+
 void GameSession::RunFrame() {
     if (!timeFrame_) {
         engine_->RunFrame(drawing_);

@@ -60,6 +60,8 @@ public:
 
     // Frames of 1/60 s.
     void Step(int frames = 1);
+    // One frame that took `seconds`, as on a slow machine.
+    void StepSlow(double seconds);
     // With a renderer, whether frames are drawn (they are from the start).
     void SetDrawing(bool drawing) { drawing_ = drawing && hasRenderer_; }
     void RunFor(double seconds);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/save/local_data.h"
 #include "gameplay/level/data.h"
 #include "tests/app/game_session.h"
 #include "tests/support/log_capture.h"
@@ -22,14 +23,13 @@ bool LoadingShows(const GameSession& game) {
     return game.Find("PanelLoading(Clone)") || game.Find("PanelLoadingLevel(Clone)");
 }
 
-// Steps up to `seconds` of frames; fails on any frame that shows the level half made or the level's
-// opening over a loading screen, and returns how many frames showed the whole level.
-int WholeLevelFrames(GameSession& game, double seconds) {
+// Steps up to `seconds` of frames, each `frame` long; fails on any frame that shows the level half
+// made or the level's opening over a loading screen, and returns how many frames showed the whole
+// level.
+int WholeLevelFrames(GameSession& game, double seconds, double frameSeconds = 1.0 / 60) {
     int whole = 0;
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-        game.Step();
-        printf("f%d L%d T%d P%d\n", frame, LoadingShows(game), !!game.Find("ItemTopBar(Clone)"),
-               !!game.Find(kControls[0]));
+    for (int frame = 0; frame < static_cast<int>(seconds / frameSeconds); ++frame) {
+        game.StepSlow(frameSeconds);
         if (LoadingShows(game)) {
             EXPECT_EQ(game.Find("PanelGuide(Clone)"), nullptr)
                 << "the tutorial over a loading screen, frame " << frame;
@@ -58,6 +58,16 @@ TEST(LevelEntryFramesTest, TheLoadingScreenStaysUntilTheEnteredLevelIsWhole) {
         GameSession game({.width = 540, .height = 960, .dataFolder = data.Path()});
         EXPECT_GT(WholeLevelFrames(game, 3), 30);
         EXPECT_EQ(Data::i()->gameState, GameState::game);
+    }
+    {
+        // A tenth of a second a frame: the screen's ticks, one a frame, then end after the level is
+        // whole, and it must still not stand under the tutorial.
+        SCOPED_TRACE("first launch into level 1 on a slow machine");
+        TempFolder data;
+        GameSession game({.width = 540, .height = 960, .dataFolder = data.Path()});
+        EXPECT_GT(WholeLevelFrames(game, 4, 0.1), 10);
+        EXPECT_EQ(Data::i()->gameState, GameState::game);
+        EXPECT_EQ(LocalData::OpenNum(), 1) << "the screen's last steps still ran, once";
     }
     {
         SCOPED_TRACE("level 6 from the home page");

@@ -28,6 +28,7 @@ public:
     std::vector<Delegate<void()>> m_fun;  // an empty slot is skipped
 
     void Progressing(int i) {
+        nextTick_ = i + 1;
         Commonfun::SetFillAmount(I_Progress, static_cast<float>(i) / static_cast<float>(loopTime));
         if (i % ticksPerStep_ != 0) return;
         const size_t step = static_cast<size_t>(i / ticksPerStep_);
@@ -53,9 +54,10 @@ protected:
         ticksPerStep_ = ticks;
         loopTime = static_cast<int>(steps.size()) * ticks;
         m_fun = std::move(steps);
+        ticking_ = true;
         DelayFunction::Static_RunFunctionLoopCallBackIndex({self, &SteppedLoading::Progressing},
                                                            &self->Object(), loopTime, 0.01f, 0,
-                                                           {self, &SteppedLoading::End});
+                                                           {self, &SteppedLoading::Ended});
     }
 
     // Goes `seconds` from now; but a level entered behind the screen shows its pieces first and its
@@ -69,9 +71,27 @@ protected:
     }
 
 private:
+    void Ended() {
+        ticking_ = false;
+        End();
+    }
     void OnControlsShown(const std::any& shown) {
         const bool* isShown = std::any_cast<bool>(&shown);
-        if (leaveWhenLevelWhole_ && isShown && *isShown) this->Object().GetWorld().Destroy(this->Object());
+        if (!isShown || !*isShown) return;
+        // On a slow machine the ticks, one a frame, can outlast the level's opening; what is left of
+        // them runs now, so that the screen never stands under the level's tutorial.
+        if (ticking_ && LevelEnteredBehind()) {
+            T* self = static_cast<T*>(this);
+            DelayFunction::Static_RemoveFunctionLoopCallBackIndex({self, &SteppedLoading::Progressing});
+            for (int i = nextTick_; i < loopTime; ++i) Progressing(i);
+            Ended();
+            leaveWhenLevelWhole_ = true;
+        }
+        if (leaveWhenLevelWhole_) this->Object().GetWorld().Destroy(this->Object());
+    }
+    static bool LevelEnteredBehind() {
+        const Data* data = Data::i();
+        return CylinderCode::i.Get() && data && data->gameState == GameState::game;
     }
     static bool LevelBeingBuilt() {
         const Data* data = Data::i();
@@ -79,6 +99,8 @@ private:
     }
 
     int ticksPerStep_ = 1;
+    int nextTick_ = 0;
+    bool ticking_ = false;
     bool leaveWhenLevelWhole_ = false;
 };
 
