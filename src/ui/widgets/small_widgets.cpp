@@ -78,11 +78,9 @@ void OnClickShield::Dur(float dur) {
 void ChooseOption::Apply() {
     // Only this object's own copy of a mesh's material moves, so others drawn with it keep their place.
     for (MeshRenderer* mesh : Object().GetComponents<MeshRenderer>()) {
-        MaterialAsset* drawn =
-            mesh->DrawnMaterial() && mesh->DrawnMaterial()->settings.renderQueue != renderQueue
-                ? mesh->MaterialInstance()
-                : nullptr;
-        if (drawn) drawn->settings.renderQueue = renderQueue;
+        const MaterialAsset* drawn = mesh->DrawnMaterial();
+        if (drawn && drawn->settings.renderQueue != renderQueue)
+            mesh->MaterialInstance()->settings.renderQueue = renderQueue;
     }
     for (ParticleEmitter* particles : Object().GetComponents<ParticleEmitter>())
         particles->renderQueue = renderQueue;
